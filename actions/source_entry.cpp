@@ -1,0 +1,127 @@
+// Entering values: unlocking one input box for change, transferring the ten
+// inputs into the drawing, and putting the factory values back.
+
+#include "actions/common.h"
+
+using namespace actions;
+
+namespace {
+
+// Each input box feeds one circuit value, shown in one value box of the drawing.
+struct Input {
+    TEdit* TForm2::*input;
+    double model::CircuitValues::*value;
+    TEdit* TForm2::*box;
+    const char* suffix;
+    double factoryValue;
+};
+
+// clang-format off
+const Input kInputs[] = {
+    // input box        circuit value                   value box             suffix factory
+    {&TForm2::sVolts, &model::CircuitValues::Source, &TForm2::nmeSource, " V", 18},
+    {&TForm2::sR1,    &model::CircuitValues::R1,     &TForm2::nmeR1,     " K", 12},
+    {&TForm2::sR2,    &model::CircuitValues::R2,     &TForm2::nmeR2,     " K", 9.1},
+    {&TForm2::sR3,    &model::CircuitValues::R3,     &TForm2::nmeR3,     " K", 5.1},
+    {&TForm2::sR4,    &model::CircuitValues::R4,     &TForm2::nmeR4,     " K", 22},
+    {&TForm2::sR5,    &model::CircuitValues::R5,     &TForm2::nmeR5,     " K", 6.8},
+    {&TForm2::sR6,    &model::CircuitValues::R6,     &TForm2::nmeR6,     " K", 18},
+    {&TForm2::sR7,    &model::CircuitValues::R7,     &TForm2::nmeR7,     " K", 8.2},
+    {&TForm2::sR8,    &model::CircuitValues::R8,     &TForm2::nmeR8,     " K", 4.7},
+    {&TForm2::sRL,    &model::CircuitValues::RL,     &TForm2::nmeRL,     " K", 3.9},
+};
+// clang-format on
+
+} // namespace
+
+// ------------------------------------------------------------ selectors
+
+// Clears the drawing, unlocks one input box and prompts for the transfer.
+// Boxes unlocked earlier stay unlocked.
+void TForm2::selectForChange(TEdit* input, const char* prompt) {
+    btnClearALLComputations->Checked = true;
+    input->Color = clSilver;
+    input->ReadOnly = false;
+    nmeBuffer1->Text = prompt;
+    nmeBuffer2->Text = "Press \"Transfer Source Values\" after Change";
+    ckEnable_Comments->Checked = true;
+}
+
+void TForm2::btnSourceClick(TObject*) {
+    selectForChange(sVolts, "Changing Source Voltage");
+}
+void TForm2::btnR1Click(TObject*) {
+    selectForChange(sR1, "Changing R1");
+}
+void TForm2::btnR2Click(TObject*) {
+    selectForChange(sR2, "Changing R2");
+}
+void TForm2::btnR3Click(TObject*) {
+    selectForChange(sR3, "Changing R3");
+}
+void TForm2::btnR4Click(TObject*) {
+    selectForChange(sR4, "Changing R4");
+}
+void TForm2::btnR5Click(TObject*) {
+    selectForChange(sR5, "Changing R5");
+}
+void TForm2::btnR6Click(TObject*) {
+    selectForChange(sR6, "Changing R6");
+}
+void TForm2::btnR7Click(TObject*) {
+    selectForChange(sR7, "Changing R7");
+}
+void TForm2::btnR8Click(TObject*) {
+    selectForChange(sR8, "Changing R8");
+}
+void TForm2::btnRLClick(TObject*) {
+    selectForChange(sRL, "Changing RL");
+}
+
+// The comment boxes follow the check box; their texts stay as they are.
+void TForm2::ckEnable_CommentsClick(TObject*) {
+    if (ckEnable_Comments->Checked) {
+        show({nmeBuffer1, nmeBuffer2});
+    } else {
+        hide({nmeBuffer1, nmeBuffer2});
+    }
+}
+
+// ------------------------------------------------------------ transfer
+
+// Each input is stored before the next box is read, so a text that does not
+// parse leaves the earlier values stored and everything else as it was
+// (a box unlocked for change stays editable for the correction).
+void TForm2::btnTransferClick(TObject*) {
+    for (const Input& row : kInputs) {
+        store(v.*row.value, model::parseValue((this->*row.input)->Text));
+    }
+    for (const Input& row : kInputs) {
+        (this->*row.box)->Text = model::suffixForm(v.*row.value, row.suffix);
+        (this->*row.input)->Color = clLime;
+    }
+    for (const Input& row : kInputs) {
+        (this->*row.box)->Color = clYellow;
+    }
+    model::evaluateReq1(v);
+    model::evaluateReq2(v);
+    model::evaluateReq3(v);
+    model::evaluateReq4(v);
+    btnCompute_Req1->Visible = true;
+    for (const Input& row : kInputs) {
+        (this->*row.input)->ReadOnly = true;
+    }
+}
+
+// ------------------------------------------------------------ restore
+
+// Factory values go straight into the circuit values and the input boxes
+// (in the user's decimal form); the drawing keeps the last transfer's values.
+void TForm2::btnRestore_OriginalsClick(TObject*) {
+    btnClearALLComputations->Checked = true;
+    for (const Input& row : kInputs) {
+        v.*row.value = row.factoryValue;
+        (this->*row.input)->Text = model::generalForm(v.*row.value);
+        (this->*row.input)->Color = clGray;
+    }
+}

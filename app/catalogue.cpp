@@ -1,0 +1,433 @@
+#include "app/form2.h"
+
+// The window as designed: one row per control, places and sizes in pixels at
+// 96 dpi. A row is checked against the design by reading it alone; one loop
+// per kind of control creates the controls from the rows and fills the
+// fields of TForm2.
+
+#include <QLabel>
+#include <QWidget>
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <vector>
+
+using namespace vcl;
+
+namespace {
+
+#define F(name) #name, &TForm2::name
+
+enum FontId { Window, Title24, Date16, Bold16, BoldItalic16, Bold13, Tahoma16 };
+
+TFont fontFor(FontId id) {
+    switch (id) {
+    case Title24:
+        return {.Height = -24};
+    case Date16:
+    case Bold16:
+        return {.Height = -16};
+    case BoldItalic16:
+        return {.Height = -16, .Italic = true};
+    case Tahoma16:
+        return {.Name = "Tahoma", .Height = -16};
+    case Window:
+    case Bold13:
+        break;
+    }
+    return {}; // "Times New Roman", 13 pixels, bold: the window's own
+}
+
+// Read-only boxes only show; the others take typing.
+constexpr bool RO = true, RW = false;
+constexpr bool Shown = true, Hidden = false;
+constexpr TBevel Tile3 = TBevel::RaisedTile3, Tile1 = TBevel::LoweredTile1, Flat = TBevel::None;
+constexpr std::optional<TColor> Parent = std::nullopt;
+
+struct EditRow {
+    const char* name;
+    TEdit* TForm2::*field;
+    int left, top, width, height;
+    const char* text;
+    TColor color;
+    TBevel bevel;
+    bool readOnly, visible;
+    int tabOrder;
+    bool oemConvert;
+};
+
+struct LabelRow {
+    const char* name;
+    TLabel* TForm2::*field;
+    const char* caption;
+    int left, top;
+    FontId font;
+    TColor color;
+    bool visible;
+};
+
+using Handler = void (TForm2::*)(TObject*);
+
+struct OptionRow {
+    const char* name;
+    TRadioButton* TForm2::*field;
+    const char* caption;
+    int left, top, width, height;
+    FontId font;
+    std::optional<TColor> color;
+    bool visible;
+    int tabOrder;
+    Handler onClick;
+    bool wordWrap;
+};
+
+// ---------------------------------------------------------------- frame
+
+// clang-format off
+const LabelRow kFrameLabels[] = {
+    // name                                caption                                                                                               left top font  colour visible
+    {F(lblLadder_Circuit_Computations), "   Ladder Circuit Computations, and Conversions to Thevinin's and Norton's Equivalent Circuits: (Ver 1.8)", 8, 8, Title24, clWindowText, Shown},
+    {F(lblDate), "ZORBEL - 12/26/2020", 1189, 8, Date16, clWindowText, Shown},
+    {F(lblStep_by_Step), "(Step_by_Step_Process)", 296, 480, Window, clWindowText, Shown},
+};
+
+// ---------------------------------------------------------------- board
+
+// The ten value boxes (grey tiles), the voltage and current boxes (green), the
+// source current, the power boxes (fuchsia), the equivalent resistances
+// (olive tiles) and the Thevenin and Norton boxes beside the load (aqua).
+const EditRow kBoardEdits[] = {
+    // name            left top width height text colour bevel read-only visible tab-order OEM
+    {F(nmeSource), 39, 222, 65, 30, "", clGray, Tile3, true, true, 0, false},
+    {F(nmeR1), 208, 89, 65, 30, "", clGray, Tile3, true, true, 1, false},
+    {F(nmeR2), 568, 89, 65, 30, "", clGray, Tile3, true, true, 4, false},
+    {F(nmeR3), 976, 84, 65, 30, "", clGray, Tile3, true, true, 56, true},
+    {F(nmeR4), 384, 221, 65, 30, "", clGray, Tile3, true, true, 3, false},
+    {F(nmeR5), 763, 220, 65, 30, "", clGray, Tile3, true, true, 6, false},
+    {F(nmeR6), 208, 366, 65, 30, "", clGray, Tile3, true, true, 2, false},
+    {F(nmeR7), 568, 366, 65, 30, "", clGray, Tile3, true, true, 5, false},
+    {F(nmeR8), 976, 361, 65, 30, "", clGray, Tile3, true, true, 7, false},
+    {F(nmeRL), 1207, 216, 65, 30, "", clGray, Tile3, true, true, 8, false},
+    {F(nmeER1), 238, 60, 65, 23, "", clMoneyGreen, Tile1, true, false, 9, false},
+    {F(nmeIR1), 238, 125, 65, 23, "", clMoneyGreen, Tile1, true, false, 10, false},
+    {F(nmeER2), 607, 60, 65, 23, "", clMoneyGreen, Tile1, true, false, 14, false},
+    {F(nmeIR2), 607, 125, 65, 23, "", clMoneyGreen, Tile1, true, false, 13, false},
+    {F(nmeER3), 1006, 55, 65, 23, "", clMoneyGreen, Tile1, true, false, 60, false},
+    {F(nmeIR3), 1006, 120, 65, 23, "", clMoneyGreen, Tile1, true, false, 15, false},
+    {F(nmeER4), 406, 192, 65, 23, "", clMoneyGreen, Tile1, true, false, 12, false},
+    {F(nmeIR4), 408, 257, 65, 23, "", clMoneyGreen, Tile1, true, false, 11, false},
+    {F(nmeER5), 793, 194, 65, 23, "", clMoneyGreen, Tile1, true, false, 21, false},
+    {F(nmeIR5), 793, 256, 65, 23, "", clMoneyGreen, Tile1, true, false, 20, false},
+    {F(nmeER6), 238, 337, 65, 23, "", clMoneyGreen, Tile1, true, false, 17, false},
+    {F(nmeIR6), 238, 402, 65, 23, "", clMoneyGreen, Tile1, true, false, 16, false},
+    {F(nmeER7), 607, 337, 65, 23, "", clMoneyGreen, Tile1, true, false, 19, false},
+    {F(nmeIR7), 607, 402, 65, 23, "", clMoneyGreen, Tile1, true, false, 18, false},
+    {F(nmeER8), 1006, 332, 65, 23, "", clMoneyGreen, Tile1, true, false, 23, false},
+    {F(nmeIR8), 1006, 395, 65, 23, "", clMoneyGreen, Tile1, true, false, 22, false},
+    {F(nmeERL), 1246, 187, 65, 23, "", clMoneyGreen, Tile1, true, false, 25, false},
+    {F(nmeIRL), 1242, 252, 65, 23, "", clMoneyGreen, Tile1, true, false, 24, false},
+    {F(nmeEReq1), 1018, 187, 65, 23, "", clMoneyGreen, Tile1, true, false, 59, false},
+    {F(nmeIReq1), 1018, 252, 65, 23, "", clMoneyGreen, Tile1, true, false, 58, false},
+    {F(nmeEReq2), 857, 288, 65, 23, "", clMoneyGreen, Tile1, true, false, 63, false},
+    {F(nmeIReq2), 857, 353, 65, 23, "", clMoneyGreen, Tile1, true, false, 62, false},
+    {F(nmeEReq3), 618, 192, 65, 23, "", clMoneyGreen, Tile1, true, false, 69, false},
+    {F(nmeIReq3), 618, 257, 65, 23, "", clMoneyGreen, Tile1, true, false, 68, false},
+    {F(nmeEReq4), 477, 288, 65, 23, "", clMoneyGreen, Tile1, true, false, 66, false},
+    {F(nmeIReq4), 477, 353, 65, 23, "", clMoneyGreen, Tile1, true, false, 65, false},
+    {F(nmeSourceCurrent), 41, 264, 65, 23, "", clMoneyGreen, Tile1, true, false, 26, false},
+    {F(Edit1), 41, 300, 65, 23, "", clMoneyGreen, Tile1, true, false, 27, false},
+    {F(nmePR1), 284, 89, 65, 23, "", clFuchsia, Tile1, true, false, 101, false},
+    {F(nmePR2), 645, 89, 65, 23, "", clFuchsia, Tile1, true, false, 102, false},
+    {F(nmePR3), 1055, 84, 65, 23, "", clFuchsia, Tile1, true, false, 103, false},
+    {F(nmePR4), 455, 224, 65, 23, "", clFuchsia, Tile1, true, false, 104, false},
+    {F(nmePR5), 840, 221, 65, 23, "", clFuchsia, Tile1, true, false, 106, false},
+    {F(nmePR6), 284, 366, 65, 23, "", clFuchsia, Tile1, true, false, 109, false},
+    {F(nmePR7), 639, 367, 65, 23, "", clFuchsia, Tile1, true, false, 110, false},
+    {F(nmePR8), 1055, 361, 65, 23, "", clFuchsia, Tile1, true, false, 108, false},
+    {F(nmePRL), 1285, 216, 65, 23, "", clFuchsia, Tile1, true, false, 107, false},
+    {F(nmePReq1), 1070, 216, 65, 23, "", clFuchsia, Tile1, true, false, 115, false},
+    {F(nmePReq2), 905, 317, 65, 23, "", clFuchsia, Tile1, true, false, 114, false},
+    {F(nmePReq3), 650, 221, 65, 23, "", clFuchsia, Tile1, true, false, 105, false},
+    {F(nmePReq4), 519, 317, 65, 23, "", clFuchsia, Tile1, true, false, 111, false},
+    {F(nmePRT), 285, 220, 65, 23, "", clFuchsia, Tile1, true, false, 113, false},
+    {F(nmeReq1), 976, 216, 84, 30, "", clOlive, Tile3, false, false, 57, false},
+    {F(nmeReq2), 815, 317, 75, 30, "", clOlive, Tile3, false, false, 61, false},
+    {F(nmeReq3), 568, 221, 73, 30, "", clOlive, Tile3, false, false, 67, false},
+    {F(nmeReq4), 435, 317, 70, 30, "", clOlive, Tile3, false, false, 64, false},
+    {F(nmeRT), 208, 220, 71, 30, "", clOlive, Tile3, false, false, 71, false},
+    {F(nmeEOC), 1139, 216, 62, 23, "", clAqua, Flat, false, false, 79, false},
+    {F(nmeR_Thev), 1138, 260, 62, 23, "", clAqua, Flat, false, false, 81, false},
+    {F(nmeISC), 1139, 310, 61, 23, "", clAqua, Flat, false, false, 94, false},
+};
+
+// Name labels, the equivalents' labels, and unit labels no action shows.
+const LabelRow kBoardLabels[] = {
+    // name            caption left top font colour visible
+    {F(lblSource), "Source:", 49, 201, Window, clBlack, true},
+    {F(Label11), "Volts", 110, 224, Window, clWindowText, true},
+    {F(lblR1), "R1", 216, 70, Window, clWindowText, true},
+    {F(lblR2), "R2", 576, 70, Window, clWindowText, true},
+    {F(lblR3), "R3", 984, 65, Window, clWindowText, true},
+    {F(lblR4), "R4", 384, 200, Window, clWindowText, true},
+    {F(lblR5), "R5", 771, 199, Window, clWindowText, true},
+    {F(lblR6), "R6", 216, 350, Window, clWindowText, true},
+    {F(lblR7), "R7", 576, 353, Window, clWindowText, true},
+    {F(lblR8), "R8", 984, 342, Window, clWindowText, true},
+    {F(lblRL), "RL", 1217, 195, Window, clWindowText, true},
+    {F(lblPRT), "Power", 296, 205, Window, clWindowText, false},
+    {F(lblReq1), "R(eq1)", 976, 200, Window, clWindowText, false},
+    {F(lblReq2), "R(eq2)", 815, 296, Window, clWindowText, false},
+    {F(lblReq3), "R(eq3)", 576, 202, Window, clWindowText, false},
+    {F(lblReq4), "R(eq4)", 435, 296, Window, clWindowText, false},
+    {F(lblRT), "RT", 224, 205, Window, clWindowText, false},
+    {F(lblEOC), "EOC", 1158, 202, Window, clBlack, false},
+    {F(lblR_Thev), "R_Thev", 1151, 245, Window, clWindowText, false},
+    {F(lblISC), "ISC", 1158, 295, Window, clWindowText, false},
+    {F(lblSourceCurrent), "ma", 112, 267, Window, clWindowText, false},
+    {F(lblSourceResistance), "Ohms", 112, 299, Window, clWindowText, false},
+    {F(nmeR1_V), "Volts", 309, 58, Window, clWindowText, false},
+    {F(lblR1_ma), "ma", 309, 125, Window, clWindowText, false},
+    {F(Label14), "Volts", 678, 63, Window, clWindowText, false},
+    {F(lblR2_ma), "ma", 678, 126, Window, clWindowText, false},
+    {F(lblR3_V), "Volts", 1077, 58, Window, clWindowText, false},
+    {F(lblR3_ma), "ma", 1077, 121, Window, clWindowText, false},
+    {F(lblR4_V), "Volts", 477, 193, Window, clWindowText, false},
+    {F(lblR4_ma), "ma", 479, 260, Window, clWindowText, false},
+    {F(Label20), "Volts", 864, 199, Window, clWindowText, false},
+    {F(Label19), "ma", 864, 257, Window, clWindowText, false},
+    {F(lblR6_V), "Volts", 309, 337, Window, clWindowText, false},
+    {F(lblR6_ma), "ma", 309, 400, Window, clWindowText, false},
+    {F(Label22), "Volts", 678, 340, Window, clWindowText, false},
+    {F(Label21), "ma", 678, 403, Window, clWindowText, false},
+    {F(lblR8_V), "Volts", 1077, 335, Window, clWindowText, false},
+    {F(lblR8_ma), "ma", 1077, 396, Window, clWindowText, false},
+    {F(Label2), "Volts", 1311, 185, Window, clWindowText, false},
+    {F(Label5), "ma", 1313, 252, Window, clWindowText, false},
+    {F(lblRL_V), "Volts", 1438, 175, Window, clWindowText, false},
+    {F(lblRL_ma), "ma", 1438, 223, Window, clWindowText, false},
+    {F(Label29), "Volts", 1089, 190, Window, clWindowText, false},
+    {F(Label28), "ma", 1089, 255, Window, clWindowText, false},
+    {F(Label32), "Volts", 928, 290, Window, clWindowText, false},
+    {F(Label31), "ma", 928, 356, Window, clWindowText, false},
+    {F(Label10), "Volts", 689, 193, Window, clWindowText, false},
+    {F(Label7), "ma", 689, 258, Window, clWindowText, false},
+    {F(Label35), "Volts", 548, 294, Window, clWindowText, false},
+    {F(Label34), "ma", 548, 357, Window, clWindowText, false},
+};
+
+// ---------------------------------------------------------------- control panel
+
+// The input column, the comment boxes and the equivalent-circuit panel.
+const EditRow kPanelEdits[] = {
+    {F(sVolts), 56, 439, 50, 23, "18.0", clSilver, Flat, true, true, 28, false},
+    {F(sR1), 56, 468, 50, 23, "12.0", clSilver, Flat, true, true, 29, false},
+    {F(sR2), 56, 499, 50, 23, "9.1", clSilver, Flat, true, true, 30, false},
+    {F(sR3), 56, 530, 50, 23, "5.1", clSilver, Flat, true, true, 31, false},
+    {F(sR4), 56, 561, 50, 23, "22", clSilver, Flat, true, true, 32, false},
+    {F(sR5), 56, 592, 50, 23, "6.8", clSilver, Flat, true, true, 34, false},
+    {F(sR6), 56, 623, 50, 23, "18.0", clSilver, Flat, true, true, 35, false},
+    {F(sR7), 56, 654, 50, 23, "8.2", clSilver, Flat, true, true, 36, false},
+    {F(sR8), 56, 685, 50, 23, "4.7", clSilver, Flat, true, true, 37, false},
+    {F(sRL), 56, 714, 50, 23, "3.9", clSilver, Flat, true, true, 33, false},
+    {F(nmeBuffer1), 656, 688, 265, 23, "Buffer-1", clWindow, Flat, false, false, 88, false},
+    {F(nmeBuffer2), 656, 717, 265, 23, "Buffer-2", clWindow, Flat, false, false, 93, false},
+    {F(nmeEOC2), 995, 587, 62, 23, "", clAqua, Flat, true, false, 85, false},
+    {F(nmeR_Thev2), 1089, 587, 62, 23, "", clAqua, Flat, true, false, 86, false},
+    {F(nmeISC2), 995, 662, 65, 23, "", clAqua, Flat, true, false, 98, false},
+    {F(nmeR_Nort), 1090, 663, 62, 23, "", clAqua, Flat, true, false, 96, false},
+    {F(nmeRT2), 1058, 727, 62, 23, "", clWindow, Flat, true, false, 92, true},
+    {F(nmeRL2), 1208, 619, 65, 30, "", clGray, Tile3, true, false, 82, false},
+    {F(nmeERL2), 1247, 590, 65, 23, "", clMoneyGreen, Tile1, true, false, 84, false},
+    {F(nmeIRL2), 1247, 655, 65, 23, "", clMoneyGreen, Tile1, true, false, 83, false},
+    {F(nmePRL2), 1285, 620, 65, 23, "", clFuchsia, Tile1, true, false, 112, false},
+};
+
+const LabelRow kPanelLabels[] = {
+    {F(Label25), "Source Voltage", 112, 442, Window, clWindowText, true},
+    {F(Label12), "R1 in K_Ohms", 112, 471, Window, clWindowText, true},
+    {F(Label13), "R2 in K_Ohms", 112, 499, Window, clWindowText, true},
+    {F(Label15), "R3 in K_Ohms", 112, 533, Window, clWindowText, true},
+    {F(Label26), "R4 in K_Ohms", 112, 566, Window, clWindowText, true},
+    {F(Label17), "R5 in K_Ohms", 112, 597, Window, clWindowText, true},
+    {F(Label18), "R6 in K_Ohms", 112, 629, Window, clWindowText, true},
+    {F(Label23), "R7 in K_Ohms", 112, 660, Window, clWindowText, true},
+    {F(Label24), "R8 in K_Ohms", 112, 688, Window, clWindowText, true},
+    {F(Label1), "RL in K_Ohms", 112, 717, Window, clWindowText, true},
+    {F(lblEOC2), "EOC", 1005, 568, Window, clBlack, false},
+    {F(lblRThev2), "R_Thev", 1101, 569, Window, clWindowText, false},
+    {F(lblSeries), "Series", 1101, 613, Window, clWindowText, false},
+    {F(lblISC2), "ISC", 1011, 641, Window, clWindowText, false},
+    {F(lblRNort), "R_Nort", 1102, 645, Window, clWindowText, false},
+    {F(lblParallel), "Parallel", 1102, 690, Window, clWindowText, false},
+    {F(lblRT2), "RT_(either)", 1059, 712, Window, clWindowText, false},
+    {F(lblRL2), "RL", 1224, 600, Window, clWindowText, false},
+    {F(lblERL2), "Volts", 1318, 591, Window, clWindowText, false},
+    {F(lblIRL2), "ma", 1318, 656, Window, clWindowText, false},
+};
+
+// Selectors beside the input boxes, the action buttons, and the two unnamed
+// comment buttons.
+const OptionRow kOptionButtons[] = {
+    // name            caption left top width height font colour visible tab-order handler word-wrap
+    {F(btnSource), "btnSource", 33, 441, 17, 17, Window, Parent, true, 38, &TForm2::btnSourceClick, true},
+    {F(btnR1), "RadioButton1", 33, 470, 17, 17, Window, Parent, true, 40, &TForm2::btnR1Click, true},
+    {F(btnR2), "RadioButton1", 33, 499, 17, 17, Window, Parent, true, 39, &TForm2::btnR2Click, true},
+    {F(btnR3), "RadioButton1", 33, 530, 17, 17, Window, Parent, true, 41, &TForm2::btnR3Click, true},
+    {F(btnR4), "RadioButton1", 33, 561, 17, 17, Window, Parent, true, 42, &TForm2::btnR4Click, true},
+    {F(btnR5), "RadioButton1", 33, 594, 17, 17, Window, Parent, true, 43, &TForm2::btnR5Click, true},
+    {F(btnR6), "RadioButton1", 33, 623, 17, 17, Window, Parent, true, 44, &TForm2::btnR6Click, true},
+    {F(btnR7), "RadioButton1", 33, 656, 17, 17, Window, Parent, true, 45, &TForm2::btnR7Click, true},
+    {F(btnR8), "RadioButton1", 33, 687, 17, 17, Window, Parent, true, 46, &TForm2::btnR8Click, true},
+    {F(btnRL), "RadioButton1", 33, 716, 17, 17, Window, Parent, true, 47, &TForm2::btnRLClick, true},
+    {F(btnRestore_Originals), "Restore_Originals", 33, 410, 161, 17, BoldItalic16, Parent, true, 120, &TForm2::btnRestore_OriginalsClick, false},
+    {F(btnTransfer), "Transfer Source Values", 274, 457, 174, 17, Bold16, clLime, true, 48, &TForm2::btnTransferClick, false},
+    {F(btnCompute_Req1), "Compute R(eq1)", 276, 520, 113, 17, Window, Parent, false, 49, &TForm2::btnCompute_Req1Click, false},
+    {F(btnCompute_Req2), "Compute R(eq2)", 276, 552, 113, 17, Window, Parent, false, 50, &TForm2::btnCompute_Req2Click, false},
+    {F(btnCompute_Req3), "Compute R(eq3)", 277, 583, 113, 17, Window, Parent, false, 51, &TForm2::btnCompute_Req3Click, false},
+    {F(btnCompute_Req4), "Compute R(eq4)", 277, 614, 113, 17, Window, Parent, false, 53, &TForm2::btnCompute_Req4Click, false},
+    {F(btnCompute_RT), "Compute RT", 276, 647, 113, 17, Window, Parent, false, 70, &TForm2::btnCompute_RTClick, false},
+    {F(btnComputeALLtoRT), "Compute ALL to RT", 277, 717, 153, 17, Window, Parent, true, 89, &TForm2::btnComputeALLtoRTClick, false},
+    {F(btnComputeALL), "Compute ALL Values", 475, 457, 173, 17, Bold16, Parent, true, 78, &TForm2::btnComputeALLClick, false},
+    {F(btnClearALLComputations), "Clear ALL Computations", 475, 480, 216, 17, Bold16, Parent, false, 80, &TForm2::btnClearALLComputationsClick, false},
+    {F(btnExpand_RT), "Expand_RT (Show Req4)", 472, 519, 162, 17, Window, Parent, false, 73, &TForm2::btnExpand_RTClick, false},
+    {F(btnSeparate_Req3_from_R4), "Separate Req3 from R4", 489, 544, 153, 17, Window, Parent, false, 74, &TForm2::btnSeparate_Req3_from_R4Click, false},
+    {F(btnExpand_Req3), "Expand_Req3 (Show Req2)", 472, 567, 162, 17, Window, Parent, false, 72, &TForm2::btnExpand_Req3Click, false},
+    {F(btnSeparate_Req1_from_R5), "Separate Req1 from R5", 489, 590, 153, 17, Window, Parent, false, 75, &TForm2::btnSeparate_Req1_from_R5Click, false},
+    {F(btnExpand_Req1), "Expand_Req1 (Show RL)", 472, 613, 170, 17, Window, Parent, false, 90, &TForm2::btnExpand_Req2Click, false},
+    {F(btnExpandALLtoRL), "Expand ALL to RL", 472, 717, 113, 17, Window, Parent, true, 100, &TForm2::btnExpandALLtoRLClick, false},
+    {F(btnTurnONReqs), "Turn ON Req's", 715, 502, 113, 17, Window, Parent, true, 76, &TForm2::btnTurnONReqsClick, false},
+    {F(btnTurnOFFReqs), "Turn OFF Req's", 715, 525, 113, 17, Window, Parent, true, 77, &TForm2::btnTurnOFFReqsClick, false},
+    {F(btnShow_Power_Values), "Show_Power_Values", 715, 583, 165, 17, BoldItalic16, Parent, true, 116, &TForm2::btnShow_Power_ValuesClick, false},
+    {F(btnTurnOFFPowerValues), "Turn_OFF_Power_Values", 715, 606, 207, 17, BoldItalic16, Parent, true, 117, &TForm2::btnTurnOFFPowerValuesClick, false},
+    {F(btnCompute_EOC), "Compute and show EOC", 1004, 448, 153, 17, Bold13, Parent, true, 52, &TForm2::btnCompute_EOCClick, false},
+    {F(btnCompute_R_Thev), "Compute R(Thev)", 1004, 485, 147, 17, Bold13, Parent, false, 54, &TForm2::btnCompute_R_ThevClick, false},
+    {F(btnComputeRL_Values), "Compute_RL_Thev_Values", 1004, 520, 174, 17, Bold13, Parent, false, 87, &TForm2::btnComputeRL_ValuesClick, false},
+    {F(btnShow_ISC), "Compute and Show_ISC", 1203, 448, 158, 17, Window, Parent, true, 95, &TForm2::btnShow_ISCClick, false},
+    {F(btnCompute_R_Nort), "Compute R(Nort)", 1203, 485, 113, 17, Window, Parent, false, 99, &TForm2::btnCompute_R_NortClick, false},
+    {F(btnCompute_Nort_RL_Values), "Compute_RL_Nort_Values", 1203, 520, 170, 17, Window, Parent, false, 97, &TForm2::btnCompute_Nort_RL_ValuesClick, false},
+    {F(btnBuffer1), "", 630, 688, 17, 17, Window, Parent, false, 118, nullptr, false},
+    {F(btnBuffer2), "", 630, 717, 20, 17, Window, Parent, false, 119, nullptr, false},
+};
+
+// clang-format on
+
+#undef F
+
+} // namespace
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+void createEdits(TForm2* form, std::span<const EditRow> rows) {
+    for (const EditRow& row : rows) {
+        TEdit* edit = form->add<TEdit>(row.name, row.bevel);
+        edit->SetBounds(row.left, row.top, row.width, row.height);
+        edit->Text = row.text;
+        edit->Color = row.color;
+        edit->ReadOnly = row.readOnly;
+        edit->OEMConvert = row.oemConvert;
+        edit->Visible = row.visible;
+        form->*row.field = edit;
+    }
+}
+
+void createLabels(TForm2* form, std::span<const LabelRow> rows) {
+    for (const LabelRow& row : rows) {
+        TLabel* label = form->add<TLabel>(row.name, row.caption);
+        if (row.font != Window) {
+            label->SetFont(fontFor(row.font));
+        }
+        label->Color = row.color;
+        label->label()->adjustSize();
+        label->label()->move(row.left, row.top);
+        label->Visible = row.visible;
+        form->*row.field = label;
+    }
+}
+
+void createOptionButtons(TForm2* form, std::span<const OptionRow> rows) {
+    for (const OptionRow& row : rows) {
+        TRadioButton* button = form->add<TRadioButton>(row.name, row.caption);
+        button->SetBounds(row.left, row.top, row.width, row.height);
+        if (row.font != Window) {
+            button->SetFont(fontFor(row.font));
+        }
+        if (row.color) {
+            button->SetColor(*row.color);
+        }
+        button->WordWrap = row.wordWrap;
+        button->Visible = row.visible;
+        if (row.onClick != nullptr) {
+            button->OnClick = [form, handler = row.onClick](TObject* sender) {
+                (form->*handler)(sender);
+            };
+        }
+        form->*row.field = button;
+    }
+}
+
+} // namespace
+
+TForm2::TForm2() {
+    createFrame();
+    createBoard();
+    createControlPanel();
+    applyTabOrder();
+}
+
+void TForm2::createFrame() {
+    SetCaption("Ladder Circuit Computatios:");
+    SetClientSize(1400, 800);
+    SetColor(clSkyBlue);
+    SetFont(TFont{});
+    createLabels(this, kFrameLabels);
+
+    StatusBar1 = add<TStatusBar>("StatusBar1");
+    StatusBar1->SetBounds(0, 781, 1400, 19);
+
+    nmeEXIT = add<TButton>("nmeEXIT", "EXIT");
+    nmeEXIT->SetBounds(1278, 724, 75, 25);
+    nmeEXIT->SetFont(fontFor(Tahoma16));
+    nmeEXIT->OnClick = [this](TObject* sender) { nmeEXITClick(sender); };
+}
+
+void TForm2::createBoard() {
+    createEdits(this, kBoardEdits);
+    createLabels(this, kBoardLabels);
+}
+
+void TForm2::createControlPanel() {
+    createEdits(this, kPanelEdits);
+    createLabels(this, kPanelLabels);
+    createOptionButtons(this, kOptionButtons);
+
+    ckEnable_Comments = add<TCheckBox>("ckEnable_Comments", "Enable Comments");
+    ckEnable_Comments->SetBounds(656, 665, 131, 17);
+    ckEnable_Comments->OnClick = [this](TObject* sender) { ckEnable_CommentsClick(sender); };
+}
+
+// Tab and Shift+Tab go through the boxes and buttons in their design order;
+// Qt skips the hidden ones.
+void TForm2::applyTabOrder() {
+    std::vector<std::pair<int, QWidget*>> stops = {{55, nmeEXIT->widget()},
+                                                   {91, ckEnable_Comments->widget()}};
+    for (std::span<const EditRow> rows :
+         {std::span<const EditRow>(kBoardEdits), std::span<const EditRow>(kPanelEdits)}) {
+        for (const EditRow& row : rows) {
+            stops.emplace_back(row.tabOrder, (this->*row.field)->widget());
+        }
+    }
+    for (const OptionRow& row : kOptionButtons) {
+        stops.emplace_back(row.tabOrder, (this->*row.field)->widget());
+    }
+    std::ranges::sort(stops);
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
+    }
+}
+
+void TForm2::nmeEXITClick(TObject*) {
+    Close();
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+// The one window of the program: the ladder drawn as boxes on the upper
+// board, the input column, the action buttons and the equivalent-circuit panel
+// below. Every control is a field named as the control; every action is a
+// method named after its control's click, taking the sender. The controls are
+// created from the tables in catalogue.cpp, the actions live in actions/.
+
+#include "app/vcl/application.h"
+#include "model/circuit_values.h"
+
+#include <initializer_list>
+
+using vcl::TButton;
+using vcl::TCheckBox;
+using vcl::TEdit;
+using vcl::TLabel;
+using vcl::TObject;
+using vcl::TRadioButton;
+using vcl::TStatusBar;
+
+class TForm2 : public vcl::TForm {
+public:
+    TForm2();
+
+    // Frame
+    TStatusBar* StatusBar1;
+    TButton* nmeEXIT;
+    TCheckBox* ckEnable_Comments;
+
+    // Edit boxes: the drawing's value, voltage, current, power and equivalent
+    // boxes, the input column, the comment boxes and the equivalent-circuit panel.
+    TEdit *nmeSource, *nmeR1, *nmeR2, *nmeR3, *nmeR4, *nmeR5;
+    TEdit *nmeR6, *nmeR7, *nmeR8, *nmeRL, *nmeER1, *nmeIR1;
+    TEdit *nmeER2, *nmeIR2, *nmeER3, *nmeIR3, *nmeER4, *nmeIR4;
+    TEdit *nmeER5, *nmeIR5, *nmeER6, *nmeIR6, *nmeER7, *nmeIR7;
+    TEdit *nmeER8, *nmeIR8, *nmeERL, *nmeIRL, *nmeEReq1, *nmeIReq1;
+    TEdit *nmeEReq2, *nmeIReq2, *nmeEReq3, *nmeIReq3, *nmeEReq4, *nmeIReq4;
+    TEdit *nmeSourceCurrent, *Edit1, *nmePR1, *nmePR2, *nmePR3, *nmePR4;
+    TEdit *nmePR5, *nmePR6, *nmePR7, *nmePR8, *nmePRL, *nmePReq1;
+    TEdit *nmePReq2, *nmePReq3, *nmePReq4, *nmePRT, *nmeReq1, *nmeReq2;
+    TEdit *nmeReq3, *nmeReq4, *nmeRT, *nmeEOC, *nmeR_Thev, *nmeISC;
+    TEdit *sVolts, *sR1, *sR2, *sR3, *sR4, *sR5;
+    TEdit *sR6, *sR7, *sR8, *sRL, *nmeBuffer1, *nmeBuffer2;
+    TEdit *nmeEOC2, *nmeR_Thev2, *nmeISC2, *nmeR_Nort, *nmeRT2, *nmeRL2;
+    TEdit *nmeERL2, *nmeIRL2, *nmePRL2;
+
+    // Labels
+    TLabel *lblLadder_Circuit_Computations, *lblDate, *lblStep_by_Step;
+    TLabel *lblSource, *Label11, *lblR1;
+    TLabel *lblR2, *lblR3, *lblR4, *lblR5, *lblR6, *lblR7;
+    TLabel *lblR8, *lblRL, *lblPRT, *lblReq1, *lblReq2, *lblReq3;
+    TLabel *lblReq4, *lblRT, *lblEOC, *lblR_Thev, *lblISC, *lblSourceCurrent;
+    TLabel *lblSourceResistance, *nmeR1_V, *lblR1_ma, *Label14, *lblR2_ma, *lblR3_V;
+    TLabel *lblR3_ma, *lblR4_V, *lblR4_ma, *Label20, *Label19, *lblR6_V;
+    TLabel *lblR6_ma, *Label22, *Label21, *lblR8_V, *lblR8_ma, *Label2;
+    TLabel *Label5, *lblRL_V, *lblRL_ma, *Label29, *Label28, *Label32;
+    TLabel *Label31, *Label10, *Label7, *Label35, *Label34, *Label25;
+    TLabel *Label12, *Label13, *Label15, *Label26, *Label17, *Label18;
+    TLabel *Label23, *Label24, *Label1, *lblEOC2, *lblRThev2, *lblSeries;
+    TLabel *lblISC2, *lblRNort, *lblParallel, *lblRT2, *lblRL2, *lblERL2;
+    TLabel* lblIRL2;
+
+    // Option buttons: selectors, actions, and the two unnamed comment buttons
+    TRadioButton *btnSource, *btnR1, *btnR2, *btnR3, *btnR4, *btnR5;
+    TRadioButton *btnR6, *btnR7, *btnR8, *btnRL, *btnRestore_Originals, *btnTransfer;
+    TRadioButton *btnCompute_Req1, *btnCompute_Req2, *btnCompute_Req3, *btnCompute_Req4,
+        *btnCompute_RT, *btnComputeALLtoRT;
+    TRadioButton *btnComputeALL, *btnClearALLComputations, *btnExpand_RT, *btnSeparate_Req3_from_R4,
+        *btnExpand_Req3, *btnSeparate_Req1_from_R5;
+    TRadioButton *btnExpand_Req1, *btnExpandALLtoRL, *btnTurnONReqs, *btnTurnOFFReqs,
+        *btnShow_Power_Values, *btnTurnOFFPowerValues;
+    TRadioButton *btnCompute_EOC, *btnCompute_R_Thev, *btnComputeRL_Values, *btnShow_ISC,
+        *btnCompute_R_Nort, *btnCompute_Nort_RL_Values;
+    TRadioButton *btnBuffer1, *btnBuffer2;
+
+    void nmeEXITClick(TObject* Sender);
+    void ckEnable_CommentsClick(TObject* Sender);
+    void btnClearALLComputationsClick(TObject* Sender);
+    void btnComputeALLClick(TObject* Sender);
+    void btnComputeALLtoRTClick(TObject* Sender);
+    void btnComputeRL_ValuesClick(TObject* Sender);
+    void btnCompute_EOCClick(TObject* Sender);
+    void btnCompute_Nort_RL_ValuesClick(TObject* Sender);
+    void btnCompute_RTClick(TObject* Sender);
+    void btnCompute_R_NortClick(TObject* Sender);
+    void btnCompute_R_ThevClick(TObject* Sender);
+    void btnCompute_Req1Click(TObject* Sender);
+    void btnCompute_Req2Click(TObject* Sender);
+    void btnCompute_Req3Click(TObject* Sender);
+    void btnCompute_Req4Click(TObject* Sender);
+    void btnExpandALLtoRLClick(TObject* Sender);
+    void btnExpand_RTClick(TObject* Sender);
+    void btnExpand_Req2Click(TObject* Sender);
+    void btnExpand_Req3Click(TObject* Sender);
+    void btnR1Click(TObject* Sender);
+    void btnR2Click(TObject* Sender);
+    void btnR3Click(TObject* Sender);
+    void btnR4Click(TObject* Sender);
+    void btnR5Click(TObject* Sender);
+    void btnR6Click(TObject* Sender);
+    void btnR7Click(TObject* Sender);
+    void btnR8Click(TObject* Sender);
+    void btnRLClick(TObject* Sender);
+    void btnRestore_OriginalsClick(TObject* Sender);
+    void btnSeparate_Req1_from_R5Click(TObject* Sender);
+    void btnSeparate_Req3_from_R4Click(TObject* Sender);
+    void btnShow_ISCClick(TObject* Sender);
+    void btnShow_Power_ValuesClick(TObject* Sender);
+    void btnSourceClick(TObject* Sender);
+    void btnTransferClick(TObject* Sender);
+    void btnTurnOFFPowerValuesClick(TObject* Sender);
+    void btnTurnOFFReqsClick(TObject* Sender);
+    void btnTurnONReqsClick(TObject* Sender);
+
+private:
+    // Shapes that several actions share.
+    void selectForChange(TEdit* input, const char* prompt);
+    void reduceStep(void (*equation)(model::CircuitValues&), const double& result, TEdit* box,
+                    TLabel* label, std::initializer_list<vcl::TControl*> replaced,
+                    TRadioButton* next, TRadioButton* own);
+    void computeThevResistance();
+
+    void createFrame();
+    void createBoard();
+    void createControlPanel();
+    void applyTabOrder();
+};
+
+// The program's one window, set at start-up.
+extern TForm2* Form2;

@@ -1,0 +1,105 @@
+#include "app/vcl/application.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+#include <exception>
+
+namespace vcl {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// Option buttons and the check box with the mark and gap of the original
+// look (13-pixel mark, 4 pixels to the caption), so captions fit the widths
+// the window was designed with.
+class ClassicMarks : public QProxyStyle {
+public:
+    ClassicMarks() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+            return 13;
+        case PM_RadioButtonLabelSpacing:
+        case PM_CheckBoxLabelSpacing:
+            return 4;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+} // namespace
+
+TApplication::TApplication() {
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    delete mainForm_;
+    if (Application == this) {
+        Application = nullptr;
+    }
+}
+
+void TApplication::Initialize() {
+    // Closing the main window ends the message loop.
+    QApplication::setQuitOnLastWindowClosed(true);
+    QApplication::setStyle(new ClassicMarks);
+}
+
+void TApplication::Run() {
+    if (mainForm_ == nullptr) {
+        return;
+    }
+    mainForm_->Show();
+    QApplication::exec();
+}
+
+void TApplication::HandleUserEvent(const std::function<void()>& event) {
+    try {
+        event();
+    } catch (const std::exception& error) {
+        ShowException(error.what());
+    } catch (...) {
+        ShowException("Unknown error");
+    }
+}
+
+void TApplication::ShowException(const std::string& message) {
+    const QString text = errorBoxText(QString::fromStdString(message));
+    if (errorBox_) {
+        errorBox_(Title(), text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, Title(), text, QMessageBox::Ok,
+                    mainForm_ != nullptr ? mainForm_->window() : nullptr);
+    box.exec();
+}
+
+QString TApplication::Title() const {
+    return titleFromProgramPath(QCoreApplication::applicationFilePath());
+}
+
+QString errorBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back().unicode() > u'.') {
+        return message + u'.';
+    }
+    return message;
+}
+
+QString titleFromProgramPath(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const QString stem = name.left(name.indexOf(u'.'));
+    return stem.left(1) + stem.mid(1).toLower();
+}
+
+} // namespace vcl

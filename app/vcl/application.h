@@ -1,0 +1,61 @@
+#pragma once
+
+// The application object: start-up, the message loop, and the one place where
+// an error that left an action is caught and shown.
+
+#include "app/vcl/form.h"
+
+#include <functional>
+#include <string>
+
+namespace vcl {
+
+class TApplication : public TObject {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    void Initialize();
+    // The main window itself stands on the task bar (always so here).
+    bool MainFormOnTaskBar = false;
+
+    // Creates a window into `reference`; the first one created is the main window.
+    template <class Form> void CreateForm(Form*& reference) {
+        reference = new Form();
+        if (mainForm_ == nullptr) {
+            mainForm_ = reference;
+        }
+    }
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main window and dispatches user events until it closes.
+    void Run();
+
+    // Runs what a user's event starts. An exception that leaves it is shown
+    // in the error box, and the program goes on.
+    void HandleUserEvent(const std::function<void()>& event);
+    void ShowException(const std::string& message);
+
+    // The error box: a stop icon, one OK button, the message as its text and
+    // the application's title as its caption. Tests put a recorder here.
+    using ErrorBox = std::function<void(const QString& title, const QString& text)>;
+    void SetErrorBox(ErrorBox box) { errorBox_ = std::move(box); }
+
+    QString Title() const;
+
+private:
+    TForm* mainForm_ = nullptr;
+    ErrorBox errorBox_;
+};
+
+extern TApplication* Application;
+
+// The message as the error box shows it: "." appended when the message is not
+// empty and its last character comes after "." in the character codes.
+QString errorBoxText(const QString& message);
+
+// The title the program never sets: the program file's name without folder,
+// cut at its first ".", every character after the first in lower case.
+QString titleFromProgramPath(const QString& path);
+
+} // namespace vcl

@@ -1,0 +1,157 @@
+#pragma once
+
+// The controls the window is made of, in the toolkit's shape: each owns its Qt
+// widget and is the one place that knows how a property maps to Qt. Actions
+// read and write the properties only:
+//
+//   nmeReq2->Text = "4.544 K";  nmeReq2->Visible = true;
+//   btnCompute_Req2->Enabled = false;  btnTransfer->Checked = true;
+//
+// The control, not Qt, holds the truth of Visible and Checked: a hidden
+// control on a window not yet shown still reports its own Visible.
+
+#include "app/vcl/colors.h"
+#include "app/vcl/fonts.h"
+#include "app/vcl/property.h"
+#include "app/vcl/widgets.h"
+
+#include <functional>
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QStatusBar;
+
+namespace vcl {
+
+class TForm;
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+class TControl : public TObject {
+    bool getVisible() const { return visible_; }
+    void setVisible(bool visible);
+    bool getEnabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+
+public:
+    TControl(TForm* owner, const QString& name, QWidget* widget);
+    ~TControl() override;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    Property<TControl, bool, &TControl::getVisible, &TControl::setVisible> Visible{this};
+    Property<TControl, bool, &TControl::getEnabled, &TControl::setEnabled> Enabled{this};
+
+    const QString& Name() const { return name_; }
+    TForm* Owner() const { return owner_; }
+    QWidget* widget() const { return widget_; }
+    void SetBounds(int left, int top, int width, int height);
+    void SetFont(const TFont& font);
+
+private:
+    TForm* owner_;
+    QString name_;
+    QWidget* widget_;
+    bool visible_ = true;
+    bool enabled_ = true;
+};
+
+class TEdit : public TControl {
+    std::string getText() const;
+    void setText(const std::string& text);
+    TColor getColor() const { return color_; }
+    void setColor(TColor color);
+    bool getReadOnly() const;
+    void setReadOnly(bool readOnly);
+
+public:
+    TEdit(TForm* owner, const QString& name, TBevel bevel);
+
+    Property<TEdit, std::string, &TEdit::getText, &TEdit::setText> Text{this};
+    Property<TEdit, TColor, &TEdit::getColor, &TEdit::setColor> Color{this};
+    Property<TEdit, bool, &TEdit::getReadOnly, &TEdit::setReadOnly> ReadOnly{this};
+    // Converts typed characters to the OEM character set on the original
+    // platform; kept as a design-time flag, it changes nothing here.
+    bool OEMConvert = false;
+
+    BevelEdit* edit() const;
+
+private:
+    TColor color_ = clWindow;
+};
+
+// A caption on the window's colour; labels are transparent, so Color is
+// kept but never painted.
+class TLabel : public TControl {
+public:
+    TLabel(TForm* owner, const QString& name, const QString& caption);
+    TColor Color = clWindowText;
+    QLabel* label() const;
+};
+
+class TButtonControl : public TControl {
+public:
+    using TControl::TControl;
+    TNotifyEvent OnClick;
+    // A background of its own instead of the window's.
+    void SetColor(TColor color);
+};
+
+// Option buttons of one window form one group. Setting Checked to true on an
+// unchecked button marks it, clears every sibling, then runs OnClick and
+// returns when that returns, whether the button is visible, enabled or not.
+// True on a checked button and false on any run nothing.
+class TRadioButton : public TButtonControl {
+    bool getChecked() const { return checked_; }
+    void setChecked(bool checked);
+
+public:
+    TRadioButton(TForm* owner, const QString& name, const QString& caption);
+
+    Property<TRadioButton, bool, &TRadioButton::getChecked, &TRadioButton::setChecked> Checked{
+        this};
+    bool WordWrap = false;
+
+    // What a user's click does: the same as checking it, nothing when checked.
+    void UserClick();
+
+private:
+    void showMark(bool checked);
+    bool checked_ = false;
+};
+
+// Setting Checked to the other value stores it and runs OnClick; to the same
+// value, nothing. A user's click toggles it.
+class TCheckBox : public TButtonControl {
+    bool getChecked() const { return checked_; }
+    void setChecked(bool checked);
+
+public:
+    TCheckBox(TForm* owner, const QString& name, const QString& caption);
+
+    Property<TCheckBox, bool, &TCheckBox::getChecked, &TCheckBox::setChecked> Checked{this};
+
+    void UserClick();
+
+private:
+    bool checked_ = false;
+};
+
+class TButton : public TButtonControl {
+public:
+    TButton(TForm* owner, const QString& name, const QString& caption);
+};
+
+class TStatusBar : public TControl {
+public:
+    TStatusBar(TForm* owner, const QString& name);
+    QStatusBar* statusBar() const;
+};
+
+} // namespace vcl

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/vcl/colors.h"
+
+#include <QFont>
+#include <QString>
+
+namespace vcl {
+
+// A font as the window describes it: a face, a character height in pixels at
+// 96 dpi (the toolkit's negative Height), and a style. Faces missing on the
+// desktop fall back by kind: "Times New Roman" to a metric-compatible serif,
+// "Tahoma" to a sans.
+struct TFont {
+    QString Name = "Times New Roman";
+    int Height = -13;
+    bool Bold = true;
+    bool Italic = false;
+    TColor Color = clWindowText;
+};
+
+QFont toQFont(const TFont& font);
+
+} // namespace vcl

@@ -1,0 +1,69 @@
+#include "app/vcl/widgets.h"
+
+#include <QPainter>
+
+namespace vcl {
+
+namespace {
+const QColor kHighlight(255, 255, 255);
+const QColor kLight(227, 227, 227);
+const QColor kShadow(160, 160, 160);
+const QColor kDarkShadow(105, 105, 105);
+constexpr int kBorder = 2;
+} // namespace
+
+BevelEdit::BevelEdit(TBevel bevel, QWidget* parent) : QLineEdit(parent), bevel_(bevel) {
+    setFrame(false);
+    setTextMargins(borderWidth() + 1, 0, borderWidth() + 1, 0);
+}
+
+int BevelEdit::borderWidth() const {
+    switch (bevel_) {
+    case TBevel::RaisedTile3:
+        return 6 + kBorder;
+    case TBevel::LoweredTile1:
+        return 2 + kBorder;
+    case TBevel::None:
+        break;
+    }
+    return kBorder;
+}
+
+void BevelEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    QRect r = rect();
+    // One ring of `width` pixels, topLeft colour above and left, bottomRight below and right.
+    auto ring = [&](const QColor& topLeft, const QColor& bottomRight, int width) {
+        for (int i = 0; i < width; ++i) {
+            painter.setPen(topLeft);
+            painter.drawLine(r.topLeft(), r.topRight());
+            painter.drawLine(r.topLeft(), r.bottomLeft());
+            painter.setPen(bottomRight);
+            painter.drawLine(r.bottomLeft(), r.bottomRight());
+            painter.drawLine(r.topRight(), r.bottomRight());
+            r.adjust(1, 1, -1, -1);
+        }
+    };
+    switch (bevel_) {
+    case TBevel::RaisedTile3:
+        ring(kHighlight, kShadow, 3);
+        ring(kHighlight, kShadow, 3);
+        break;
+    case TBevel::LoweredTile1:
+        ring(kShadow, kHighlight, 1);
+        ring(kShadow, kHighlight, 1);
+        break;
+    case TBevel::None:
+        break;
+    }
+    ring(kShadow, kHighlight, 1);
+    ring(kDarkShadow, kLight, 1);
+    if (hasFocus()) {
+        // The focus must stay visible on every colour of box.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+}
+
+} // namespace vcl

@@ -1,0 +1,51 @@
+#pragma once
+
+// Qt widgets with the look and click behaviour the window's controls need.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace vcl {
+
+// The frame drawn around an edit box. Every box has a thin sunken border; a
+// tile adds raised or lowered bevels outside it.
+enum class TBevel {
+    None,         // border only
+    RaisedTile3,  // thick raised tile of the value and equivalent boxes
+    LoweredTile1, // thin lowered tile of the voltage, current and power boxes
+};
+
+class BevelEdit : public QLineEdit {
+public:
+    BevelEdit(TBevel bevel, QWidget* parent);
+    int borderWidth() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TBevel bevel_;
+};
+
+// An option button or check box that takes a click anywhere on its rectangle
+// and never changes its own mark: the control object decides what a click does.
+class OptionWidget : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void nextCheckState() override {}
+};
+
+class CheckWidget : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void nextCheckState() override {}
+};
+
+} // namespace vcl

@@ -1,0 +1,312 @@
+#include "model/value_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace model {
+
+namespace {
+
+std::string g_separator = ".";
+
+// ---------------------------------------------------------------- parsing
+
+// Powers of ten as extended constants; the inexact ones are the extended
+// values nearest to them.
+constexpr std::array<Extended, 32> kPowersBelow32 = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
+    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
+    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
+constexpr std::array<Extended, 16> kPowersOf32 = {1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L,
+                                                  1e192L, 1e224L, 1e256L, 1e288L, 1e320L, 1e352L,
+                                                  1e384L, 1e416L, 1e448L, 1e480L};
+constexpr std::array<Extended, 10> kPowersOf512 = {1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
+                                                   1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L};
+
+// Exponents of 5120 and beyond only occur negative (the written exponent stops
+// below 5000); they give zero.
+constexpr long long kZeroPower = 5120;
+constexpr int kExponentStop = 500;
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+[[noreturn]] void invalidText(const std::string& text) {
+    throw NumericError("'" + text + "' is not a valid floating point value");
+}
+
+Extended scaleByPowerOfTen(Extended value, long long power) {
+    const long long magnitude = power < 0 ? -power : power;
+    if (power < 0 && magnitude >= kZeroPower) {
+        return 0;
+    }
+    auto apply = [&](Extended factor) { value = power < 0 ? value / factor : value * factor; };
+    apply(kPowersBelow32[magnitude % 32]);
+    if (const long long k = (magnitude / 32) % 16; k != 0) {
+        apply(kPowersOf32[k]);
+    }
+    if (const long long k = magnitude / 512; k != 0) {
+        apply(kPowersOf512[k]);
+    }
+    return value;
+}
+
+// ------------------------------------------------------ decimal digits
+
+// A magnitude as decimal digits: value = 0.d1d2d3... x 10^point, so `point` is
+// the number of digits before the decimal point (0 for 0.1 .. 0.99, -1 for
+// 0.01 .. 0.099). No digits means zero.
+struct DecimalDigits {
+    std::string digits;
+    int point = 0;
+    bool isZero() const { return digits.empty(); }
+};
+
+// The 18 most significant digits, the last rounded to nearest (ties to even
+// on the exact binary value), trailing zeros dropped.
+DecimalDigits eighteenDigits(double value) {
+    DecimalDigits d;
+    if (value == 0) {
+        return d;
+    }
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::scientific, 17);
+    const std::string text(buffer, result.ptr); // d.ddddddddddddddddde[+-]xx
+    const std::size_t e = text.find('e');
+    d.digits = text.substr(0, 1) + text.substr(2, e - 2);
+    d.point = std::atoi(text.c_str() + e + 1) + 1;
+    while (!d.digits.empty() && d.digits.back() == '0') {
+        d.digits.pop_back();
+    }
+    return d;
+}
+
+// Keeps the first `keep` digits, rounding half away from zero on the first
+// dropped one; a carry can add a digit in front (999.9996 -> 1000).
+DecimalDigits cutDigits(const DecimalDigits& d, int keep) {
+    if (d.isZero() || keep >= static_cast<int>(d.digits.size())) {
+        return d;
+    }
+    if (keep < 0) {
+        return {};
+    }
+    DecimalDigits r{d.digits.substr(0, keep), d.point};
+    if (d.digits[keep] >= '5') {
+        int i = keep - 1;
+        while (i >= 0 && r.digits[i] == '9') {
+            r.digits[i] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++r.digits[i];
+        } else {
+            r.digits.insert(r.digits.begin(), '1');
+            ++r.point;
+        }
+    }
+    while (!r.digits.empty() && r.digits.back() == '0') {
+        r.digits.pop_back();
+    }
+    return r;
+}
+
+bool isPlaceholder(char c) {
+    return c == '#' || c == '0';
+}
+
+} // namespace
+
+void setDecimalSeparator(const std::string& separator) {
+    if (separator.empty()) {
+        g_separator = ".";
+        return;
+    }
+    // The first character: its lead byte and any UTF-8 continuation bytes.
+    std::size_t length = 1;
+    while (length < separator.size() &&
+           (static_cast<unsigned char>(separator[length]) & 0xC0) == 0x80) {
+        ++length;
+    }
+    g_separator = separator.substr(0, length);
+}
+
+const std::string& decimalSeparator() {
+    return g_separator;
+}
+
+Extended parseValue(const std::string& text) {
+    const std::string& sep = g_separator;
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n && text[i] == ' ') {
+        ++i;
+    }
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    Extended value = 0;
+    bool consumed = false;
+    long long fractionDigits = 0;
+    while (i < n && isDigit(text[i])) {
+        value = value * 10;
+        value = value + (text[i] - '0');
+        consumed = true;
+        ++i;
+    }
+    if (text.compare(i, sep.size(), sep) == 0) {
+        i += sep.size();
+        consumed = true;
+        while (i < n && isDigit(text[i])) {
+            value = value * 10;
+            value = value + (text[i] - '0');
+            ++fractionDigits;
+            ++i;
+        }
+    }
+    if (!consumed) {
+        invalidText(text);
+    }
+    long long exponent = 0;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
+            ++i;
+        }
+        while (i < n && isDigit(text[i]) && exponent < kExponentStop) {
+            exponent = exponent * 10 + (text[i] - '0');
+            ++i;
+        }
+        if (negativeExponent) {
+            exponent = -exponent;
+        }
+    }
+    while (i < n && text[i] == ' ') {
+        ++i;
+    }
+    if (i != n) {
+        invalidText(text);
+    }
+    value = scaleByPowerOfTen(value, exponent - fractionDigits);
+    if (std::isinf(value)) {
+        invalidText(text);
+    }
+    return negative ? -value : value;
+}
+
+std::string generalForm(double value) {
+    const DecimalDigits d = cutDigits(eighteenDigits(value), 15);
+    if (d.isZero()) {
+        return "0";
+    }
+    std::string out = value < 0 ? "-" : "";
+    const int n = d.point;
+    const int count = static_cast<int>(d.digits.size());
+    if (n >= -3 && n <= 15) {
+        if (n <= 0) {
+            out += '0';
+        } else {
+            out += d.digits.substr(0, std::min(n, count));
+            out.append(std::max(0, n - count), '0');
+        }
+        if (count > std::max(n, 0)) {
+            out += g_separator;
+            out.append(std::max(0, -n), '0');
+            out += d.digits.substr(std::max(n, 0));
+        }
+        return out;
+    }
+    out += d.digits[0];
+    if (count > 1) {
+        out += g_separator + d.digits.substr(1);
+    }
+    out += 'E';
+    out += std::to_string(n - 1);
+    return out;
+}
+
+std::string patternForm(const std::string& pattern, double value) {
+    const std::size_t dot = pattern.find('.');
+    int integerPlaceholders = 0, fractionPlaceholders = 0;
+    bool hasZeroPlaceholder = false;
+    for (std::size_t k = 0; k < pattern.size(); ++k) {
+        if (isPlaceholder(pattern[k])) {
+            (dot != std::string::npos && k > dot ? fractionPlaceholders : integerPlaceholders)++;
+            hasZeroPlaceholder = hasZeroPlaceholder || pattern[k] == '0';
+        }
+    }
+
+    const DecimalDigits exact = eighteenDigits(value);
+    const DecimalDigits rounded = cutDigits(exact, exact.point + fractionPlaceholders);
+    if (!rounded.isZero() && rounded.point > 18) {
+        return generalForm(value);
+    }
+
+    // Integer and fraction digits of the rounded value, trailing zeros dropped.
+    std::string integerDigits, fractionDigits;
+    if (!rounded.isZero()) {
+        const int n = rounded.point;
+        const int count = static_cast<int>(rounded.digits.size());
+        if (n > 0) {
+            integerDigits = rounded.digits.substr(0, std::min(n, count));
+            integerDigits.append(std::max(0, n - count), '0');
+            fractionDigits = count > n ? rounded.digits.substr(n) : "";
+        } else {
+            fractionDigits = std::string(-n, '0') + rounded.digits;
+        }
+    } else if (!hasZeroPlaceholder && !exact.isZero() && fractionPlaceholders > 0 &&
+               exact.point == -fractionPlaceholders) {
+        // A magnitude whose first digit falls just below the last placeholder
+        // and rounds away still writes its zeros (0.0004 -> ".000").
+        fractionDigits = std::string(fractionPlaceholders, '0');
+    }
+
+    std::string out = (value < 0 && !rounded.isZero()) ? "-" : "";
+    const int length = static_cast<int>(integerDigits.size());
+    int integerIndex = 0, fractionIndex = 0;
+    bool separatorWritten = false;
+    for (std::size_t k = 0; k < pattern.size(); ++k) {
+        const char c = pattern[k];
+        if (k == dot) {
+            continue;
+        }
+        if (!isPlaceholder(c)) {
+            out += c;
+        } else if (dot == std::string::npos || k < dot) {
+            const int digit = length - integerPlaceholders + integerIndex;
+            if (integerIndex == 0 && digit > 0) {
+                out += integerDigits.substr(0, digit);
+            }
+            if (digit >= 0) {
+                out += integerDigits[digit];
+            } else if (c == '0') {
+                out += '0';
+            }
+            ++integerIndex;
+        } else {
+            const bool hasDigit = fractionIndex < static_cast<int>(fractionDigits.size());
+            if (hasDigit || c == '0') {
+                if (!separatorWritten) {
+                    out += g_separator;
+                    separatorWritten = true;
+                }
+                out += hasDigit ? fractionDigits[fractionIndex] : '0';
+            }
+            ++fractionIndex;
+        }
+    }
+    return out;
+}
+
+std::string suffixForm(double value, const std::string& suffix) {
+    return generalForm(value) + suffix;
+}
+
+} // namespace model

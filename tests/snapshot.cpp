@@ -1,0 +1,49 @@
+// Renders the window to a PNG after clicking the named option buttons in
+// order, the way a student would:  snapshot out.png btnComputeALL btnShow_Power_Values
+// Under a real X display (xvfb-run) the picture is grabbed from the screen.
+
+#include "app/form2.h"
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QApplication qt(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: snapshot OUT.png [control ...]\n");
+        return 2;
+    }
+    app::followRegionalSettings();
+    vcl::TApplication application;
+    application.Initialize();
+    application.SetErrorBox([](const QString&, const QString& text) {
+        std::fprintf(stderr, "error box: %s\n", qPrintable(text));
+    });
+    application.CreateForm(Form2);
+    QWidget* window = Form2->window();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window)) {
+        std::fprintf(stderr, "window not exposed\n");
+    }
+    for (int i = 2; i < argc; ++i) {
+        auto* target = window->findChild<QWidget*>(argv[i]);
+        if (target == nullptr || !target->isVisible()) {
+            std::fprintf(stderr, "no visible control %s\n", argv[i]);
+            return 1;
+        }
+        QTest::mouseClick(target, Qt::LeftButton, {},
+                          QPoint(target->width() / 2, target->height() / 2));
+        QTest::qWait(20);
+    }
+    QTest::qWait(100);
+    const bool onScreen = QGuiApplication::platformName() == "xcb";
+    const QPixmap picture =
+        onScreen ? window->screen()->grabWindow(window->winId()) : window->grab();
+    return picture.save(argv[1]) ? 0 : 1;
+}

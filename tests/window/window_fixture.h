@@ -1,0 +1,104 @@
+#pragma once
+
+// A fresh window for every test, shown offscreen, with every circuit value at
+// zero, "." as the decimal separator, and the error box recording its
+// messages instead of opening.
+
+#include "app/form2.h"
+#include "model/circuit_values.h"
+#include "model/value_text.h"
+#include "tests/window/qt_print.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model::resetCircuitValues();
+        model::setDecimalSeparator(".");
+        application_ = std::make_unique<vcl::TApplication>();
+        application_->SetErrorBox([this](const QString& title, const QString& text) {
+            errorTitles.push_back(title.toStdString());
+            errors.push_back(text.toStdString());
+        });
+        application_->Initialize();
+        application_->CreateForm(Form2);
+        f = Form2;
+        f->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f->window()));
+    }
+
+    void TearDown() override {
+        application_.reset();
+        Form2 = nullptr;
+        model::setDecimalSeparator(".");
+    }
+
+    // A user's click in the middle of a control the student can see.
+    static void click(vcl::TControl* control) {
+        QWidget* widget = control->widget();
+        ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString() << " is hidden";
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    // Clicks the controls in order, stopping at the first one not shown.
+    void clickAll(std::initializer_list<vcl::TControl*> controls) {
+        for (vcl::TControl* control : controls) {
+            click(control);
+            if (::testing::Test::HasFatalFailure()) {
+                return;
+            }
+        }
+    }
+
+    // Types into an edit box as the user would: select all, then the keys.
+    static void type(vcl::TEdit* box, const QString& text) {
+        QWidget* widget = box->widget();
+        ASSERT_TRUE(widget->isVisible());
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Delete);
+        QTest::keyClicks(widget, text);
+    }
+
+    static std::string text(vcl::TEdit* box) { return box->Text; }
+    static bool shown(vcl::TControl* control) { return control->widget()->isVisible(); }
+
+    // Names of the controls the student sees.
+    std::set<std::string> visibleControls() const {
+        std::set<std::string> names;
+        for (const auto& control : f->controls()) {
+            if (control->widget()->isVisible()) {
+                names.insert(control->Name().toStdString());
+            }
+        }
+        return names;
+    }
+
+    // The one checked option button, "" for none; a failure if more are.
+    std::string checkedButton() const {
+        std::string name;
+        for (vcl::TRadioButton* button : f->radioButtons()) {
+            if (button->Checked) {
+                EXPECT_EQ(name, "") << "two checked option buttons";
+                name = button->Name().toStdString();
+            }
+        }
+        return name;
+    }
+
+    TForm2* f = nullptr;
+    std::vector<std::string> errors;
+    std::vector<std::string> errorTitles;
+
+private:
+    std::unique_ptr<vcl::TApplication> application_;
+};
