@@ -1,0 +1,240 @@
+// Entering values and reducing the ladder step by step, as a student does it.
+
+#include "tests/window/window_fixture.h"
+
+using namespace vcl;
+
+namespace {
+
+class Reduction : public WindowTest {
+protected:
+    // Selects an input box with its selector button and types a new value.
+    void enter(TRadioButton* selector, TEdit* box, const QString& value) {
+        click(selector);
+        type(box, value);
+    }
+    static QColor colour(TEdit* box) { return box->widget()->palette().color(QPalette::Base); }
+};
+
+const QColor kLime(0, 255, 0), kYellow(255, 255, 0), kSilver(192, 192, 192), kGray(128, 128, 128);
+
+} // namespace
+
+TEST_F(Reduction, FactoryValuesWalkThroughTransferAndTheFiveSteps) {
+    click(f->btnTransfer);
+    EXPECT_EQ(model::ladder.R2, 9.1);
+    EXPECT_EQ(text(f->nmeSource), "18 V");
+    EXPECT_EQ(text(f->nmeR1), "12 K");
+    EXPECT_EQ(text(f->nmeR2), "9.1 K");
+    EXPECT_EQ(text(f->nmeRL), "3.9 K");
+    EXPECT_EQ(colour(f->nmeR5), kYellow);
+    EXPECT_EQ(colour(f->sR8), kLime);
+    EXPECT_TRUE(f->sR8->ReadOnly);
+    EXPECT_TRUE(shown(f->btnCompute_Req1));
+    EXPECT_EQ(checkedButton(), "btnTransfer");
+
+    click(f->btnCompute_Req1);
+    EXPECT_EQ(text(f->nmeReq1), "13.7 K");
+    EXPECT_EQ(colour(f->nmeReq1), kLime);
+    EXPECT_FALSE(shown(f->nmeR3) || shown(f->nmeRL) || shown(f->nmeR8) || shown(f->lblRL));
+    EXPECT_TRUE(shown(f->btnCompute_Req1));
+    EXPECT_FALSE(f->btnCompute_Req1->widget()->isEnabled());
+    EXPECT_EQ(model::ladder.RL2, 3.9);
+
+    click(f->btnCompute_Req2);
+    EXPECT_EQ(text(f->nmeReq2), "4.544 K");
+    EXPECT_FALSE(shown(f->nmeReq1) || shown(f->nmeR5));
+
+    click(f->btnCompute_Req3);
+    EXPECT_EQ(text(f->nmeReq3), "21.844 K");
+    EXPECT_FALSE(shown(f->nmeReq2) || shown(f->nmeR2) || shown(f->nmeR7));
+
+    click(f->btnCompute_Req4);
+    EXPECT_EQ(text(f->nmeReq4), "10.961 K");
+    EXPECT_FALSE(shown(f->nmeReq3) || shown(f->nmeR4));
+
+    click(f->btnCompute_RT);
+    EXPECT_EQ(text(f->nmeRT), "40.961 K");
+    EXPECT_EQ(text(f->nmeSourceCurrent), ".439 ma");
+    EXPECT_EQ(model::ladder.IT, model::ladder.SourceCurrent);
+    EXPECT_TRUE(shown(f->nmeSourceCurrent) && shown(f->btnExpand_RT));
+    EXPECT_FALSE(shown(f->lblSourceCurrent)) << "its unit label stays hidden";
+    for (TEdit* box : {f->nmeR1, f->nmeR2, f->nmeR3, f->nmeR4, f->nmeR5, f->nmeR6, f->nmeR7,
+                       f->nmeR8, f->nmeRL, f->nmeReq1, f->nmeReq2, f->nmeReq3, f->nmeReq4}) {
+        EXPECT_FALSE(shown(box)) << box->Name().toStdString();
+    }
+    EXPECT_TRUE(shown(f->nmeSource) && shown(f->nmeRT));
+    EXPECT_EQ(checkedButton(), "btnCompute_RT");
+    for (TRadioButton* step : {f->btnCompute_Req1, f->btnCompute_Req2, f->btnCompute_Req3,
+                               f->btnCompute_Req4, f->btnCompute_RT}) {
+        EXPECT_TRUE(shown(step));
+        EXPECT_FALSE(step->widget()->isEnabled());
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Reduction, SelectorUnlocksOneBoxAndTheNewValueTransfers) {
+    click(f->btnTransfer);
+    click(f->btnCompute_Req1);
+    enter(f->btnR1, f->sR1, "10");
+    EXPECT_EQ(colour(f->sR1), kSilver);
+    EXPECT_FALSE(f->sR1->ReadOnly);
+    EXPECT_TRUE(f->sR2->ReadOnly);
+    EXPECT_EQ(colour(f->sR2), kLime) << "the other boxes keep their colour";
+    EXPECT_EQ(checkedButton(), "btnClearALLComputations");
+    EXPECT_FALSE(shown(f->btnCompute_Req1)) << "the drawing was cleared";
+    EXPECT_TRUE(f->ckEnable_Comments->Checked);
+    EXPECT_TRUE(shown(f->nmeBuffer1) && shown(f->nmeBuffer2));
+    EXPECT_EQ(text(f->nmeBuffer1), "Changing R1");
+    EXPECT_EQ(text(f->nmeBuffer2), "Press \"Transfer Source Values\" after Change");
+
+    enter(f->btnRL, f->sRL, "2");
+    EXPECT_EQ(text(f->nmeBuffer1), "Changing RL");
+    EXPECT_FALSE(f->sR1->ReadOnly) << "an earlier selection stays unlocked";
+
+    click(f->btnTransfer);
+    EXPECT_EQ(model::ladder.R1, 10);
+    EXPECT_EQ(text(f->nmeR1), "10 K");
+    EXPECT_EQ(text(f->nmeRL), "2 K");
+    EXPECT_TRUE(f->sR1->ReadOnly && f->sRL->ReadOnly);
+    EXPECT_TRUE(shown(f->btnCompute_Req1) && f->btnCompute_Req1->widget()->isEnabled());
+
+    click(f->ckEnable_Comments);
+    EXPECT_FALSE(shown(f->nmeBuffer1) || shown(f->nmeBuffer2));
+    click(f->ckEnable_Comments);
+    EXPECT_EQ(text(f->nmeBuffer1), "Changing RL") << "hiding keeps the prompts";
+}
+
+TEST_F(Reduction, RestoreUnderACommaSeparatorGivesTextsThatTransfer) {
+    model::setDecimalSeparator(",");
+    click(f->btnTransfer);
+    EXPECT_EQ(errors, std::vector<std::string>{"'18.0' is not a valid floating point value."});
+    EXPECT_EQ(model::ladder.Source, 0) << "nothing stored";
+
+    click(f->btnRestore_Originals);
+    EXPECT_EQ(text(f->sVolts), "18");
+    EXPECT_EQ(text(f->sR2), "9,1");
+    EXPECT_EQ(colour(f->sR2), kGray);
+    EXPECT_EQ(model::ladder.R2, 9.1);
+    EXPECT_EQ(text(f->nmeR2), "") << "restoring does not transfer";
+
+    click(f->btnTransfer);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(text(f->nmeR2), "9,1 K");
+    click(f->btnCompute_Req1);
+    click(f->btnCompute_Req2);
+    EXPECT_EQ(text(f->nmeReq2), "4,544 K");
+}
+
+TEST_F(Reduction, ParseFailureStopsAtTheBoxAndLeavesItEditable) {
+    enter(f->btnR3, f->sR3, " 5.1 K ");
+    click(f->btnTransfer);
+    EXPECT_EQ(errors, std::vector<std::string>{"' 5.1 K ' is not a valid floating point value."});
+    EXPECT_EQ(errorTitles, std::vector<std::string>{"window_tests"});
+    EXPECT_EQ(model::ladder.Source, 18);
+    EXPECT_EQ(model::ladder.R2, 9.1);
+    EXPECT_EQ(model::ladder.R3, 0) << "the failing row keeps its value";
+    EXPECT_EQ(model::ladder.R4, 0);
+    EXPECT_EQ(text(f->nmeSource), "") << "nothing shown";
+    EXPECT_EQ(colour(f->sVolts), kSilver);
+    EXPECT_FALSE(f->sR3->ReadOnly);
+    EXPECT_FALSE(shown(f->btnCompute_Req1));
+    EXPECT_EQ(checkedButton(), "btnTransfer");
+
+    click(f->btnTransfer);
+    EXPECT_EQ(errors.size(), 1u) << "the checked button runs nothing";
+
+    type(f->sR3, "5.1");
+    click(f->btnR3);
+    click(f->btnTransfer);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(text(f->nmeR3), "5.1 K");
+    EXPECT_TRUE(f->sR3->ReadOnly);
+}
+
+TEST_F(Reduction, ZeroResistancesFaultWhereTheEquationsDivide) {
+    // R3, RL, R8 and R5 all zero: the transfer stops at R(eq2) with 0/0.
+    for (auto [selector, box] : {std::pair{f->btnR3, f->sR3},
+                                 {f->btnRL, f->sRL},
+                                 {f->btnR8, f->sR8},
+                                 {f->btnR5, f->sR5}}) {
+        enter(selector, box, "0");
+    }
+    click(f->btnTransfer);
+    EXPECT_EQ(errors, std::vector<std::string>{"Invalid floating point operation."});
+    EXPECT_EQ(text(f->nmeR5), "0 K") << "the inputs were shown";
+    EXPECT_EQ(colour(f->nmeR5), kYellow);
+    EXPECT_FALSE(shown(f->btnCompute_Req1));
+    EXPECT_FALSE(f->sR5->ReadOnly) << "no box was locked";
+}
+
+TEST_F(Reduction, ComputeRTShowsAZeroRTAndThenFaults) {
+    struct Case {
+        const char* source;
+        const char* message;
+    };
+    for (const Case& c : {Case{"18", "Floating point division by zero."},
+                          Case{"0", "Invalid floating point operation."}}) {
+        SCOPED_TRACE(c.source);
+        errors.clear();
+        enter(f->btnSource, f->sVolts, c.source);
+        for (auto [selector, box] :
+             {std::pair{f->btnR1, f->sR1}, {f->btnR4, f->sR4}, {f->btnR6, f->sR6}}) {
+            enter(selector, box, "0");
+        }
+        clickAll({f->btnTransfer, f->btnCompute_Req1, f->btnCompute_Req2, f->btnCompute_Req3,
+                  f->btnCompute_Req4, f->btnCompute_RT});
+        EXPECT_EQ(errors, std::vector<std::string>{c.message});
+        EXPECT_EQ(text(f->nmeRT), " K");
+        EXPECT_TRUE(shown(f->nmeRT));
+        EXPECT_FALSE(shown(f->nmeR1));
+        EXPECT_FALSE(shown(f->btnExpand_RT));
+        EXPECT_FALSE(shown(f->nmeSourceCurrent));
+        EXPECT_EQ(text(f->nmeSourceCurrent), "");
+        EXPECT_TRUE(f->btnCompute_RT->widget()->isEnabled());
+        EXPECT_EQ(checkedButton(), "btnCompute_RT");
+    }
+}
+
+TEST_F(Reduction, ClearAllAfterAReductionResetsTheSteps) {
+    clickAll({f->btnTransfer, f->btnCompute_Req1, f->btnCompute_Req2, f->btnCompute_Req3,
+              f->btnCompute_Req4, f->btnCompute_RT});
+    click(f->btnR2); // selecting a value clears the computations
+    for (TRadioButton* step : {f->btnCompute_Req1, f->btnCompute_Req2, f->btnCompute_Req3,
+                               f->btnCompute_Req4, f->btnCompute_RT, f->btnExpand_RT}) {
+        EXPECT_FALSE(shown(step));
+        EXPECT_TRUE(step->Enabled);
+    }
+    EXPECT_FALSE(shown(f->nmeRT) || shown(f->nmeSourceCurrent));
+    EXPECT_FALSE(shown(f->nmeR1)) << "value boxes the reduction hid stay hidden";
+    EXPECT_TRUE(shown(f->nmeSource));
+    EXPECT_EQ(text(f->nmeRT), "40.961 K") << "texts stay";
+
+    click(f->btnTransfer);
+    EXPECT_TRUE(shown(f->btnCompute_Req1) && f->btnCompute_Req1->widget()->isEnabled());
+    click(f->btnCompute_Req1);
+    EXPECT_EQ(text(f->nmeReq1), "13.7 K");
+}
+
+TEST_F(Reduction, ReqTogglesShowAndHideTheEquivalentsTogether) {
+    const std::initializer_list<TControl*> equivalents = {
+        f->nmeReq1,  f->lblReq1,  f->nmeEReq1, f->nmeIReq1, f->nmeReq2,  f->lblReq2,
+        f->nmeEReq2, f->nmeIReq2, f->nmeReq3,  f->lblReq3,  f->nmeEReq3, f->nmeIReq3,
+        f->nmeReq4,  f->lblReq4,  f->nmeEReq4, f->nmeIReq4, f->nmeRT,    f->lblRT};
+    click(f->btnTurnONReqs);
+    for (TControl* control : equivalents) {
+        EXPECT_TRUE(shown(control)) << control->Name().toStdString();
+    }
+    EXPECT_EQ(text(f->nmeReq3), "");
+    EXPECT_FALSE(shown(f->nmePReq1));
+    click(f->btnTurnOFFReqs);
+    for (TControl* control : equivalents) {
+        EXPECT_FALSE(shown(control)) << control->Name().toStdString();
+    }
+
+    clickAll({f->btnTransfer, f->btnCompute_Req1, f->btnCompute_Req2, f->btnCompute_Req3,
+              f->btnCompute_Req4, f->btnCompute_RT, f->btnTurnONReqs});
+    EXPECT_TRUE(shown(f->nmeReq1) && shown(f->nmeReq2));
+    EXPECT_EQ(colour(f->nmeReq2), kLime);
+    EXPECT_EQ(text(f->nmeReq2), "4.544 K");
+}
