@@ -137,7 +137,13 @@ void TForm2::btnCompute_Nort_RL_ValuesClick(TObject*) {
     v.RNort = v.RThev;
     store(v.RT2, divide(ext(v.RNort) * v.RL, ext(v.RNort) + v.RL));
     store(v.ERL2, ext(v.ISC) * v.RT2);
-    store(v.IRL2, divide(v.ERL2, v.RL));
+    if (v.RL == 0) {
+        // A shorted load carries the whole short-circuit current (the load's
+        // voltage and power are then 0), as the Thevenin side finds too.
+        v.IRL2 = v.ISC;
+    } else {
+        store(v.IRL2, divide(v.ERL2, v.RL));
+    }
     store(v.PRL2, ext(v.IRL2) * v.ERL2);
     show({nmeISC2, lblISC2, nmeR_Nort, lblRNort, lblParallel});
     nmeRT2->Color = clYellow;
