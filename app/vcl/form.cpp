@@ -43,6 +43,11 @@ void TForm::SetFont(const TFont& font) {
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::WindowText, toQColor(font.Color));
     }
+    // Greyed-out captions stay legible on the window's colour.
+    const QColor grey(109, 109, 109);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
+    palette.setColor(QPalette::Disabled, QPalette::Text, grey);
     window_->setPalette(palette);
 }
 

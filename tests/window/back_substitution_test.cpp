@@ -16,10 +16,6 @@ protected:
         clickAll({f->btnTransfer, f->btnCompute_Req1, f->btnCompute_Req2, f->btnCompute_Req3,
                   f->btnCompute_Req4, f->btnCompute_RT});
     }
-    void enter(TRadioButton* selector, TEdit* box, const QString& value) {
-        click(selector);
-        type(box, value);
-    }
     std::map<std::string, std::string> allTexts() const {
         std::map<std::string, std::string> texts;
         for (const auto& control : f->controls()) {

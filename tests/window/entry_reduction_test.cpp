@@ -6,15 +6,7 @@ using namespace vcl;
 
 namespace {
 
-class Reduction : public WindowTest {
-protected:
-    // Selects an input box with its selector button and types a new value.
-    void enter(TRadioButton* selector, TEdit* box, const QString& value) {
-        click(selector);
-        type(box, value);
-    }
-    static QColor colour(TEdit* box) { return box->widget()->palette().color(QPalette::Base); }
-};
+class Reduction : public WindowTest {};
 
 const QColor kLime(0, 255, 0), kYellow(255, 255, 0), kSilver(192, 192, 192), kGray(128, 128, 128);
 

@@ -7,14 +7,7 @@ using namespace vcl;
 
 namespace {
 
-class Equivalents : public WindowTest {
-protected:
-    void enter(TRadioButton* selector, TEdit* box, const QString& value) {
-        click(selector);
-        type(box, value);
-    }
-    static QColor colour(TEdit* box) { return box->widget()->palette().color(QPalette::Base); }
-};
+class Equivalents : public WindowTest {};
 
 const QColor kSkyBlue(166, 202, 240), kAqua(0, 255, 255), kYellow(255, 255, 0),
     kMoneyGreen(192, 220, 192);

@@ -69,7 +69,14 @@ protected:
         QTest::keyClicks(widget, text);
     }
 
+    // Selects an input box with its selector button and types a new value.
+    static void enter(vcl::TRadioButton* selector, vcl::TEdit* box, const QString& value) {
+        click(selector);
+        type(box, value);
+    }
+
     static std::string text(vcl::TEdit* box) { return box->Text; }
+    static QColor colour(vcl::TEdit* box) { return box->widget()->palette().color(QPalette::Base); }
     static bool shown(vcl::TControl* control) { return control->widget()->isVisible(); }
 
     // Names of the controls the student sees.
