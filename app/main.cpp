@@ -1,18 +1,14 @@
-// Start-up: the application object, the one window, the message loop.
+// The program: the application object, the one window, the message loop.
 
-#include "app/form2.h"
 #include "app/startup.h"
+#include "app/vcl/application.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication qt(argc, argv);
-    app::followRegionalSettings();
-
     vcl::TApplication application;
-    vcl::Application->Initialize();
-    vcl::Application->MainFormOnTaskBar = true;
-    vcl::Application->CreateForm(Form2);
-    vcl::Application->Run();
+    app::startUp(application);
+    application.Run();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/form2.h"
+
 #include "model/value_text.h"
 
 #include <QCoreApplication>
@@ -28,6 +30,13 @@ protected:
 };
 
 } // namespace
+
+void startUp(vcl::TApplication& application) {
+    followRegionalSettings();
+    application.Initialize();
+    application.MainFormOnTaskBar = true;
+    application.CreateForm(Form2);
+}
 
 void followRegionalSettings() {
     readDecimalSeparator();

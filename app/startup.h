@@ -1,8 +1,16 @@
 #pragma once
 
-// Start-up pieces that belong to no window: the user's regional settings.
+// Start-up: everything from the application object to the main window.
+
+namespace vcl {
+class TApplication;
+}
 
 namespace app {
+
+// Reads the user's regional settings, sets up the application object and
+// creates the main window into Form2; Run() then shows it.
+void startUp(vcl::TApplication& application);
 
 // Takes the decimal separator from the user's regional settings now, and again
 // whenever the desktop announces that they changed.

@@ -19,13 +19,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: snapshot OUT.png [control ...]\n");
         return 2;
     }
-    app::followRegionalSettings();
     vcl::TApplication application;
-    application.Initialize();
+    app::startUp(application);
     application.SetErrorBox([](const QString&, const QString& text) {
         std::fprintf(stderr, "error box: %s\n", qPrintable(text));
     });
-    application.CreateForm(Form2);
     QWidget* window = Form2->window();
     window->show();
     if (!QTest::qWaitForWindowExposed(window)) {

@@ -1,0 +1,87 @@
+#include "bench/floor_window.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QWidget>
+
+namespace bench {
+
+namespace {
+
+// The program's window: 81 edit boxes (20 shown at start), 73 labels (24
+// shown), 38 option buttons (22 shown), one check box, one push button and a
+// status bar. Own fonts: two labels, nine option buttons and the push button.
+constexpr int kEdits = 81, kEditsShown = 20;
+constexpr int kLabels = 73, kLabelsShown = 24, kLabelsOwnFont = 2;
+constexpr int kOptions = 38, kOptionsShown = 22, kOptionsOwnFont = 9;
+
+QFont serif(int pixels, bool italic = false) {
+    QFont font("Times New Roman");
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    font.setItalic(italic);
+    return font;
+}
+
+} // namespace
+
+QWidget* createFloorWindow() {
+    auto* window = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                            Qt::WindowCloseButtonHint);
+    window->setWindowTitle("Floor");
+    window->setFixedSize(1400, 800);
+    window->setAutoFillBackground(true);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, QColor(166, 202, 240));
+    window->setPalette(palette);
+    window->setFont(serif(13));
+
+    for (int i = 0; i < kEdits; ++i) {
+        auto* edit = new QLineEdit(window);
+        edit->setGeometry(20 + (i % 16) * 80, 60 + (i / 16) * 70, 65, 23);
+        QPalette editPalette = edit->palette();
+        editPalette.setColor(QPalette::Base, i < kEditsShown ? Qt::gray : Qt::green);
+        edit->setPalette(editPalette);
+        edit->setText(i < 10 ? "18.0" : "");
+        edit->setVisible(i < kEditsShown);
+    }
+    for (int i = 0; i < kLabels; ++i) {
+        auto* label = new QLabel(QString("Label %1").arg(i), window);
+        if (i < kLabelsOwnFont) {
+            label->setFont(serif(i == 0 ? 24 : 16));
+        }
+        label->adjustSize();
+        label->move(20 + (i % 16) * 80, 45 + (i / 16) * 70);
+        label->setVisible(i < kLabelsShown);
+    }
+    for (int i = 0; i < kOptions; ++i) {
+        auto* option = new QRadioButton(QString("Option %1").arg(i), window);
+        option->setAutoExclusive(false);
+        if (i < kOptionsOwnFont) {
+            option->setFont(serif(i < 6 ? 16 : 13, i < 3));
+        }
+        option->setGeometry(30 + (i % 6) * 200, 450 + (i / 6) * 40, 160, 17);
+        option->setVisible(i < kOptionsShown);
+    }
+    auto* box = new QCheckBox("Enable Comments", window);
+    box->setGeometry(656, 665, 131, 17);
+    auto* exit = new QPushButton("EXIT", window);
+    QFont tahoma("Tahoma");
+    tahoma.setStyleHint(QFont::SansSerif);
+    tahoma.setPixelSize(16);
+    tahoma.setBold(true);
+    exit->setFont(tahoma);
+    exit->setGeometry(1278, 724, 75, 25);
+    auto* status = new QStatusBar(window);
+    status->setSizeGripEnabled(false);
+    status->setGeometry(0, 781, 1400, 19);
+    return window;
+}
+
+} // namespace bench
