@@ -4,8 +4,9 @@
 
 #include "model/value_text.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QLocale>
 
 namespace app {
@@ -33,6 +34,14 @@ protected:
 
 void startUp(vcl::TApplication& application) {
     followRegionalSettings();
+    // The icon of the window and its task-bar button; the desktop entry's name
+    // lets the desktop match the window to the installed entry.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QString(":/icons/%1.png").arg(size), QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName("net.laddercircuit.Ladder");
     application.Initialize();
     application.MainFormOnTaskBar = true;
     application.CreateForm(Form2);

@@ -1,0 +1,17 @@
+# Installs the build into a scratch prefix and checks that the program, its
+# desktop entry, icon and AppStream metadata land in the standard places.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+foreach(path
+        bin/Ladder
+        share/applications/net.laddercircuit.Ladder.desktop
+        share/icons/hicolor/scalable/apps/net.laddercircuit.Ladder.svg
+        share/metainfo/net.laddercircuit.Ladder.metainfo.xml)
+    if(NOT EXISTS "${PREFIX}/${path}")
+        message(FATAL_ERROR "not installed: ${path}")
+    endif()
+endforeach()
