@@ -9,6 +9,10 @@
 #include <QIcon>
 #include <QLocale>
 
+// The icons live in the library's resources; a static library needs them
+// registered by hand.
+static void registerResources() { Q_INIT_RESOURCE(resources); }
+
 namespace app {
 
 namespace {
@@ -36,6 +40,7 @@ void startUp(vcl::TApplication& application) {
     followRegionalSettings();
     // The icon of the window and its task-bar button; the desktop entry's name
     // lets the desktop match the window to the installed entry.
+    registerResources();
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256}) {
         icon.addFile(QString(":/icons/%1.png").arg(size), QSize(size, size));

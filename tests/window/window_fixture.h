@@ -5,6 +5,7 @@
 // messages instead of opening.
 
 #include "app/form2.h"
+#include "app/startup.h"
 #include "model/circuit_values.h"
 #include "model/value_text.h"
 #include "tests/window/qt_print.h"
@@ -29,8 +30,8 @@ protected:
             errorTitles.push_back(title.toStdString());
             errors.push_back(text.toStdString());
         });
-        application_->Initialize();
-        application_->CreateForm(Form2);
+        app::startUp(*application_);
+        model::setDecimalSeparator(".");
         f = Form2;
         f->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f->window()));

@@ -22,6 +22,7 @@ TEST_F(WindowTest, FrameHasItsCaptionFixedSizeAndColour) {
     EXPECT_EQ(f->StatusBar1->widget()->geometry(), QRect(0, 781, 1400, 19));
     EXPECT_TRUE(f->StatusBar1->statusBar()->currentMessage().isEmpty());
     EXPECT_EQ(f->lblDate->label()->text(), "ZORBEL - 12/26/2020");
+    EXPECT_FALSE(window->windowIcon().pixmap(32, 32).isNull()) << "the window carries its icon";
 }
 
 TEST_F(WindowTest, AtStartOnlyTheCircuitInputsAndFirstActionsShow) {
