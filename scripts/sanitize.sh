@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-asan/ and runs the whole test suite there (all but the valgrind run,
+# which needs an uninstrumented build, and the soak, whose memory figure the
+# sanitizers' own bookkeeping would swamp).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/setup.sh" >/dev/null
+if [ ! -f "$root/build-asan/build.ninja" ]; then
+    cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DLADDER_SANITIZE=ON -DLADDER_BENCHMARKS=OFF
+fi
+cmake --build "$root/build-asan"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp"
+export LADDER_WALK_STEPS=3000
+ctest --test-dir "$root/build-asan" --output-on-failure -j "$(nproc)" -LE "valgrind|soak"

@@ -1,0 +1,49 @@
+// A whole lesson in one run, for valgrind: start-up, Compute ALL Values, the
+// power display, the Thevenin and Norton chains, Clear ALL, Restore, EXIT.
+// Exits with 0 when every click landed on a visible button and no error box
+// was shown.
+
+#include "app/form2.h"
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QApplication qt(argc, argv);
+    int failures = 0;
+    {
+        vcl::TApplication application;
+        app::startUp(application);
+        application.SetErrorBox([&failures](const QString&, const QString& text) {
+            std::fprintf(stderr, "error box: %s\n", qPrintable(text));
+            ++failures;
+        });
+        Form2->Show();
+        if (!QTest::qWaitForWindowExposed(Form2->window())) {
+            return 1;
+        }
+        TForm2* f = Form2;
+        for (vcl::TControl* control : std::initializer_list<vcl::TControl*>{
+                 f->btnComputeALL, f->btnShow_Power_Values, f->btnCompute_EOC, f->btnCompute_R_Thev,
+                 f->btnComputeRL_Values, f->btnShow_ISC, f->btnCompute_R_Nort,
+                 f->btnCompute_Nort_RL_Values, f->btnClearALLComputations, f->btnR2,
+                 f->btnRestore_Originals, f->btnTransfer, f->nmeEXIT}) {
+            QWidget* widget = control->widget();
+            if (!widget->isVisible()) {
+                std::fprintf(stderr, "%s is not visible\n", qPrintable(widget->objectName()));
+                ++failures;
+                continue;
+            }
+            QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+            QApplication::processEvents();
+        }
+        if (f->window()->isVisible()) {
+            std::fprintf(stderr, "EXIT did not close the window\n");
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
