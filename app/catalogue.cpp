@@ -1,5 +1,7 @@
 #include "app/form2.h"
 
+#include "app/accessibility.h"
+
 // The window as designed: one row per control, places and sizes in pixels at
 // 96 dpi. A row is checked against the design by reading it alone; one loop
 // per kind of control creates the controls from the rows and fills the
@@ -320,6 +322,12 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
+// The name and description a screen reader announces.
+void describe(TControl* control, const QString& caption) {
+    control->widget()->setAccessibleName(app::accessibleName(control->Name(), caption));
+    control->widget()->setAccessibleDescription(app::accessibleDescription(control->Name()));
+}
+
 void createEdits(TForm2* form, std::span<const EditRow> rows) {
     for (const EditRow& row : rows) {
         TEdit* edit = form->add<TEdit>(row.name, row.bevel);
@@ -329,6 +337,7 @@ void createEdits(TForm2* form, std::span<const EditRow> rows) {
         edit->ReadOnly = row.readOnly;
         edit->OEMConvert = row.oemConvert;
         edit->Visible = row.visible;
+        describe(edit, row.text);
         form->*row.field = edit;
     }
 }
@@ -359,6 +368,7 @@ void createOptionButtons(TForm2* form, std::span<const OptionRow> rows) {
         }
         button->WordWrap = row.wordWrap;
         button->Visible = row.visible;
+        describe(button, row.caption);
         if (row.onClick != nullptr) {
             button->OnClick = [form, handler = row.onClick](TObject* sender) {
                 (form->*handler)(sender);

@@ -11,7 +11,9 @@
 
 // The icons live in the library's resources; a static library needs them
 // registered by hand.
-static void registerResources() { Q_INIT_RESOURCE(resources); }
+static void registerResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace app {
 

@@ -1,11 +1,15 @@
 #include "app/vcl/application.h"
 
+#include "app/vcl/widgets.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
+#include <algorithm>
 #include <exception>
 
 namespace vcl {
@@ -54,6 +58,7 @@ void TApplication::Initialize() {
     // Closing the main window ends the message loop.
     QApplication::setQuitOnLastWindowClosed(true);
     QApplication::setStyle(new ClassicMarks);
+    installOptionAccessibility();
 }
 
 void TApplication::Run() {
@@ -65,12 +70,51 @@ void TApplication::Run() {
 }
 
 void TApplication::HandleUserEvent(const std::function<void()>& event) {
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    revealed_.clear();
     try {
         event();
     } catch (const std::exception& error) {
         ShowException(error.what());
     } catch (...) {
         ShowException("Unknown error");
+    }
+    keepKeyboardPlace(focused);
+    revealed_.clear();
+}
+
+void TApplication::NoteRevealed(QWidget* widget) {
+    revealed_.emplace_back(widget);
+}
+
+// An action that disables or hides the control the keyboard was on (a step
+// button greys itself out) passes the focus on, so that a keyboard user goes
+// on from where they were: to the first control of the same kind that the
+// action revealed (usually the next step), else to the next control in the
+// tab order as the window now stands.
+void TApplication::keepKeyboardPlace(QWidget* focused) {
+    if (focused == nullptr || !focused->window()->isVisible() ||
+        (focused->isVisible() && focused->isEnabled())) {
+        return;
+    }
+    auto takesFocus = [focused](QWidget* widget) {
+        return widget->window() == focused->window() && widget->isVisible() &&
+               widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0;
+    };
+    auto wasRevealed = [this](QWidget* widget) {
+        return std::find(revealed_.begin(), revealed_.end(), widget) != revealed_.end();
+    };
+    for (bool sameKindRevealedOnly : {true, false}) {
+        for (QWidget* next = focused->nextInFocusChain(); next != focused;
+             next = next->nextInFocusChain()) {
+            const bool candidate =
+                !sameKindRevealedOnly ||
+                (wasRevealed(next) && next->metaObject() == focused->metaObject());
+            if (candidate && takesFocus(next)) {
+                next->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
     }
 }
 

@@ -5,8 +5,12 @@
 
 #include "app/vcl/form.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vcl {
 
@@ -34,6 +38,8 @@ public:
     // Runs what a user's event starts. An exception that leaves it is shown
     // in the error box, and the program goes on.
     void HandleUserEvent(const std::function<void()>& event);
+    // A control shown while a user's event runs; see keepKeyboardPlace.
+    void NoteRevealed(QWidget* widget);
     void ShowException(const std::string& message);
 
     // The error box: a stop icon, one OK button, the message as its text and
@@ -44,7 +50,10 @@ public:
     QString Title() const;
 
 private:
+    void keepKeyboardPlace(QWidget* focused);
+
     TForm* mainForm_ = nullptr;
+    std::vector<QPointer<QWidget>> revealed_;
     ErrorBox errorBox_;
 };
 

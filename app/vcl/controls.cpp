@@ -23,6 +23,9 @@ TControl::~TControl() {
 }
 
 void TControl::setVisible(bool visible) {
+    if (visible && !visible_ && Application != nullptr) {
+        Application->NoteRevealed(widget_);
+    }
     visible_ = visible;
     widget_->setVisible(visible);
 }

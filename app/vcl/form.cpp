@@ -1,12 +1,14 @@
 #include "app/vcl/form.h"
 
+#include "app/vcl/widgets.h"
+
 #include <QKeySequence>
 #include <QShortcut>
 #include <QWidget>
 
 namespace vcl {
 
-TForm::TForm() : window_(new QWidget(nullptr, Qt::Window)) {
+TForm::TForm() : window_(new FormWindow) {
     // A dialog frame: title, system menu and close box; no minimise or
     // maximise box and, with the fixed size, no sizing border.
     window_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

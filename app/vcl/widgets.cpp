@@ -1,5 +1,7 @@
 #include "app/vcl/widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace vcl {
@@ -63,6 +65,63 @@ void BevelEdit::paintEvent(QPaintEvent* event) {
         // The focus must stay visible on every colour of box.
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
         painter.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+}
+
+namespace {
+
+class OptionAccessible : public QAccessibleWidget {
+public:
+    explicit OptionAccessible(OptionWidget* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = option()->isChecked();
+        return state;
+    }
+
+    QString text(QAccessible::Text which) const override {
+        if (which == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return option()->text();
+        }
+        return QAccessibleWidget::text(which);
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            option()->click();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    OptionWidget* option() const { return static_cast<OptionWidget*>(widget()); }
+};
+
+QAccessibleInterface* optionFactory(const QString&, QObject* object) {
+    if (auto* button = dynamic_cast<OptionWidget*>(object)) {
+        return new OptionAccessible(button);
+    }
+    if (auto* window = dynamic_cast<FormWindow*>(object)) {
+        return new QAccessibleWidget(window, QAccessible::Window);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installOptionAccessibility() {
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(optionFactory);
+        installed = true;
     }
 }
 

@@ -31,6 +31,8 @@ private:
 // An option button or check box that takes a click anywhere on its rectangle
 // and never changes its own mark: the control object decides what a click does.
 class OptionWidget : public QRadioButton {
+    // A class name of its own, so that its accessible interface is ours.
+    Q_OBJECT
 public:
     using QRadioButton::QRadioButton;
 
@@ -47,5 +49,18 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void nextCheckState() override {}
 };
+
+// The top-level window of a form; a screen reader meets it as a window.
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    FormWindow() : QWidget(nullptr, Qt::Window) {}
+};
+
+// Screen readers hear option buttons as radio buttons (Qt would call them
+// check boxes, since the toolkit rather than Qt keeps them exclusive), with
+// their checked state and a press action that clicks them.
+// Also registers the form windows' interface.
+void installOptionAccessibility();
 
 } // namespace vcl

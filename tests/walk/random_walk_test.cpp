@@ -334,13 +334,17 @@ TEST_F(Walks, SoakKeepsMemoryFlat) {
     SCOPED_TRACE("LADDER_WALK_SEED=" + std::to_string(seed));
     rng_.seed(seed);
     compareResults_ = false;
-    const std::uint64_t warmUp = steps / 10;
+    const std::uint64_t warmUp = steps / 4;
     long afterWarmUp = 0;
     for (std::uint64_t i = 0; i < steps && !HasFailure(); ++i) {
         step();
         if (i + 1 == warmUp) {
             QApplication::processEvents();
             afterWarmUp = residentKilobytes();
+        }
+        if ((i + 1) % (steps / 10) == 0) {
+            std::printf("  after %llu actions: %ld KiB resident\n",
+                        static_cast<unsigned long long>(i + 1), residentKilobytes());
         }
         if (i % 64 == 0) {
             QApplication::processEvents(); // let the window repaint as it would

@@ -103,6 +103,9 @@ protected:
         return name;
     }
 
+    // The toolkit's own error box from now on, instead of the recorder.
+    void useRealErrorBox() { application_->SetErrorBox({}); }
+
     TForm2* f = nullptr;
     std::vector<std::string> errors;
     std::vector<std::string> errorTitles;

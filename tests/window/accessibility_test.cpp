@@ -1,0 +1,169 @@
+// A lesson without a mouse, and what a screen reader is told.
+
+#include "tests/window/window_fixture.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace vcl;
+
+namespace {
+
+class Access : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        QApplication::setActiveWindow(f->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f->window()));
+        f->nmeSource->widget()->setFocus(Qt::TabFocusReason);
+    }
+
+    static QWidget* focused() { return QApplication::focusWidget(); }
+
+    // Presses Tab until the keyboard is on `control`; a failure if it never gets there.
+    static void tabTo(TControl* control) {
+        for (int i = 0; i < 130 && focused() != control->widget(); ++i) {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+        }
+        ASSERT_EQ(focused(), control->widget()) << control->Name().toStdString();
+    }
+
+    static void press(Qt::Key key) { QTest::keyClick(focused(), key); }
+
+    static QAccessibleInterface* reader(TControl* control) {
+        return QAccessible::queryAccessibleInterface(control->widget());
+    }
+};
+
+std::string said(QAccessibleInterface* face, QAccessible::Text what) {
+    return face->text(what).toStdString();
+}
+
+} // namespace
+
+TEST_F(Access, ControlsTellTheirNamesRolesAndValues) {
+    click(f->btnComputeALL);
+    struct Case {
+        TControl* control;
+        QAccessible::Role role;
+        const char* name;
+        const char* value;
+    };
+    const Case cases[] = {
+        {f->nmeER1, QAccessible::EditableText, "R1 voltage", "5.273 V"},
+        {f->nmeIRL, QAccessible::EditableText, "RL current", ".073 ma"},
+        {f->nmeR2, QAccessible::EditableText, "R2", "9.1 K"},
+        {f->nmeReq2, QAccessible::EditableText, "R(eq2)", "4.544 K"},
+        {f->nmeSourceCurrent, QAccessible::EditableText, "Source current", ".439 ma"},
+        {f->sVolts, QAccessible::EditableText, "Source voltage input", "18.0"},
+        {f->sR3, QAccessible::EditableText, "R3 input", "5.1"},
+    };
+    for (const Case& c : cases) {
+        QAccessibleInterface* face = reader(c.control);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), c.role) << c.name;
+        EXPECT_EQ(said(face, QAccessible::Name), c.name);
+        EXPECT_EQ(said(face, QAccessible::Value), c.value) << c.name;
+    }
+    EXPECT_EQ(said(reader(f->sVolts), QAccessible::Description),
+              "In volts. Read-only until Change source voltage is selected.");
+
+    EXPECT_EQ(reader(f->btnTransfer)->role(), QAccessible::RadioButton);
+    EXPECT_EQ(said(reader(f->btnTransfer), QAccessible::Name), "Transfer Source Values");
+    EXPECT_EQ(said(reader(f->btnR1), QAccessible::Name), "Change R1");
+    EXPECT_EQ(said(reader(f->btnSource), QAccessible::Name), "Change source voltage");
+    EXPECT_EQ(reader(f->ckEnable_Comments)->role(), QAccessible::CheckBox);
+    EXPECT_EQ(said(reader(f->ckEnable_Comments), QAccessible::Name), "Enable Comments");
+    EXPECT_EQ(reader(f->nmeEXIT)->role(), QAccessible::Button);
+    EXPECT_EQ(said(reader(f->lblReq1), QAccessible::Name), "R(eq1)");
+    EXPECT_TRUE(reader(f->btnExpand_Req1)->state().disabled);
+    EXPECT_TRUE(reader(f->btnComputeALL)->state().checkable);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f->window());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(said(window, QAccessible::Name), "Ladder Circuit Computatios:");
+}
+
+TEST_F(Access, KeyboardWalksTheReductionLikeTheMouse) {
+    tabTo(f->btnTransfer);
+    press(Qt::Key_Space);
+    EXPECT_EQ(text(f->nmeR1), "12 K");
+    EXPECT_TRUE(f->btnTransfer->Checked);
+
+    model::ladder.Source = 99; // would be read again if the transfer ran
+    press(Qt::Key_Space);
+    EXPECT_EQ(model::ladder.Source, 99) << "Space on the checked button runs nothing";
+    model::ladder.Source = 18;
+
+    tabTo(f->btnCompute_Req1);
+    press(Qt::Key_Space);
+    EXPECT_EQ(text(f->nmeReq1), "13.7 K");
+    // The step greyed itself out; the keyboard goes on to the step it revealed.
+    EXPECT_EQ(focused(), f->btnCompute_Req2->widget());
+    press(Qt::Key_Space);
+    EXPECT_EQ(text(f->nmeReq2), "4.544 K");
+    press(Qt::Key_Space);
+    EXPECT_EQ(text(f->nmeReq3), "21.844 K");
+    press(Qt::Key_Space);
+    EXPECT_EQ(text(f->nmeReq4), "10.961 K");
+    EXPECT_EQ(focused(), f->btnCompute_RT->widget());
+    press(Qt::Key_Space);
+    EXPECT_EQ(text(f->nmeRT), "40.961 K");
+    EXPECT_EQ(text(f->nmeSourceCurrent), ".439 ma");
+
+    tabTo(f->btnExpand_RT);
+    press(Qt::Key_Space);
+    EXPECT_EQ(text(f->nmeER1), "5.273 V");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Access, SpaceTogglesTheCheckBoxAndTypingNeedsAnUnlockedBox) {
+    tabTo(f->ckEnable_Comments);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(f->ckEnable_Comments->Checked);
+    EXPECT_TRUE(shown(f->nmeBuffer1));
+    press(Qt::Key_Space);
+    EXPECT_FALSE(shown(f->nmeBuffer1));
+
+    tabTo(f->sR1);
+    QTest::keyClicks(focused(), "77");
+    EXPECT_EQ(text(f->sR1), "12.0") << "read-only until its Change button is selected";
+
+    tabTo(f->btnR1);
+    press(Qt::Key_Space);
+    EXPECT_FALSE(f->sR1->ReadOnly);
+    tabTo(f->sR1);
+    QTest::keyClicks(focused(), "77"); // a Tab into a box selects its text
+    EXPECT_EQ(text(f->sR1), "77");
+}
+
+TEST_F(Access, ArrowKeysNeverRunAnAction) {
+    tabTo(f->btnTurnONReqs);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left}) {
+        press(key);
+    }
+    EXPECT_EQ(checkedButton(), "");
+    EXPECT_FALSE(shown(f->nmeReq1));
+}
+
+// The box is an alert to a screen reader (Qt also raises the alert event
+// when it shows, which only a live accessibility bus receives).
+TEST_F(Access, ErrorBoxIsAnnouncedAsAnAlert) {
+    useRealErrorBox();
+    enter(f->btnR4, f->sR4, "22 K");
+    QString role, message;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box != nullptr) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+            role = face->role() == QAccessible::AlertMessage ? "alert" : "other";
+            message = static_cast<QMessageBox*>(box)->text();
+            box->close();
+        }
+    });
+    click(f->btnTransfer);
+
+    EXPECT_EQ(role, "alert");
+    EXPECT_EQ(message, "'22 K' is not a valid floating point value.");
+}
