@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <exception>
@@ -37,6 +39,23 @@ public:
             return 4;
         default:
             return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+
+    // The keyboard's place stays plain to see on every colour of the window:
+    // a dotted frame round the whole button.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        const bool button =
+            element == CE_RadioButton || element == CE_CheckBox || element == CE_PushButton;
+        if (button && (option->state & State_HasFocus) != 0) {
+            const int inset = element == CE_PushButton ? 3 : 0;
+            painter->save();
+            painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option->rect.adjusted(inset, inset, -1 - inset, -1 - inset));
+            painter->restore();
         }
     }
 };

@@ -63,7 +63,7 @@ void BevelEdit::paintEvent(QPaintEvent* event) {
     ring(kDarkShadow, kLight, 1);
     if (hasFocus()) {
         // The focus must stay visible on every colour of box.
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.drawRect(r.adjusted(0, 0, -1, -1));
     }
 }
