@@ -148,11 +148,7 @@ void TForm2::btnExpand_Req2Click(TObject*) {
 // The whole back-substitution from the values as they stand; the last step's
 // button stays checked.
 void TForm2::btnExpandALLtoRLClick(TObject*) {
-    for (TRadioButton* step :
-         {btnExpand_RT, btnSeparate_Req3_from_R4, btnExpand_Req3, btnSeparate_Req1_from_R5}) {
-        step->Checked = true;
-        step->Checked = false;
-    }
+    runSteps({btnExpand_RT, btnSeparate_Req3_from_R4, btnExpand_Req3, btnSeparate_Req1_from_R5});
     btnExpand_Req1->Checked = true;
     btnClearALLComputations->Visible = true;
     btnExpandALLtoRL->Visible = false;

@@ -32,6 +32,14 @@ inline void hide(std::initializer_list<TControl*> controls) {
     }
 }
 
+// Runs each step by checking its button and unchecks it again before the next.
+inline void runSteps(std::initializer_list<TRadioButton*> steps) {
+    for (TRadioButton* step : steps) {
+        step->Checked = true;
+        step->Checked = false;
+    }
+}
+
 inline std::string pattern(const char* format, double value) {
     return model::patternForm(format, value);
 }

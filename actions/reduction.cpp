@@ -70,21 +70,15 @@ void TForm2::btnCompute_RTClick(TObject*) {
 // Each step runs by checking its button, exactly as a click would, whether
 // the button is shown, hidden, enabled or not. A failing step stops the run.
 void TForm2::btnComputeALLtoRTClick(TObject*) {
-    for (TRadioButton* step : {btnTransfer, btnCompute_Req1, btnCompute_Req2, btnCompute_Req3,
-                               btnCompute_Req4, btnCompute_RT}) {
-        step->Checked = true;
-        step->Checked = false;
-    }
+    runSteps({btnTransfer, btnCompute_Req1, btnCompute_Req2, btnCompute_Req3, btnCompute_Req4,
+              btnCompute_RT});
     btnComputeALLtoRT->Visible = false;
     btnClearALLComputations->Visible = true;
 }
 
 void TForm2::btnComputeALLClick(TObject*) {
-    for (TRadioButton* step : {btnTransfer, btnCompute_Req1, btnCompute_Req2, btnCompute_Req3,
-                               btnCompute_Req4, btnCompute_RT}) {
-        step->Checked = true;
-        step->Checked = false;
-    }
+    runSteps({btnTransfer, btnCompute_Req1, btnCompute_Req2, btnCompute_Req3, btnCompute_Req4,
+              btnCompute_RT});
     for (TRadioButton* step : {btnExpand_RT, btnSeparate_Req3_from_R4, btnExpand_Req3,
                                btnSeparate_Req1_from_R5, btnExpand_Req1}) {
         step->Checked = true;

@@ -10,25 +10,13 @@ Runs inside a private session bus:
 import os
 import subprocess
 import sys
-import tempfile
 import time
+
+from xserver import start_xvfb, wait_for
 
 import pyatspi
 
 CAPTION = "Ladder Circuit Computatios:"
-
-
-def wait_for(what, probe, seconds=20):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        try:
-            result = probe()
-        except Exception:  # the bus or the program is still coming up
-            result = None
-        if result:
-            return result
-        time.sleep(0.2)
-    sys.exit(f"FAIL: timed out waiting for {what}")
 
 
 def descendants(node):
@@ -54,16 +42,8 @@ def value_of(node):
 
 def main():
     program = os.path.abspath(sys.argv[1])
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x900x24",
-                               "-nolisten", "tcp"], pass_fds=(write_end,),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as ready:
-        display = ":" + ready.readline().strip()
-    env = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}
-    env.update(DISPLAY=display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    env.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="ladder-atspi-"))
+    server, env = start_xvfb()
+    env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     app = None

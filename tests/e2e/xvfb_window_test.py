@@ -10,8 +10,9 @@ import os
 import struct
 import subprocess
 import sys
-import tempfile
 import time
+
+from xserver import start_xvfb, wait_for
 
 CAPTION = "Ladder Circuit Computatios:"
 
@@ -33,16 +34,6 @@ SHOW_POWER = (715 + 120, 583 + 8)       # "Show_Power_Values", right of its capt
 
 def run(*args, **kwargs):
     return subprocess.run(args, check=True, capture_output=True, text=True, **kwargs).stdout
-
-
-def wait_for(what, probe, seconds=15):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        result = probe()
-        if result:
-            return result
-        time.sleep(0.1)
-    sys.exit(f"FAIL: timed out waiting for {what}")
 
 
 def screenshot(window, env):
@@ -77,17 +68,7 @@ def share_of(pixel, box, colour):
 
 def main():
     program = os.path.abspath(sys.argv[1])
-    # Xvfb picks a free display and writes its number once it is ready.
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x900x24",
-                               "-nolisten", "tcp"], pass_fds=(write_end,),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as ready:
-        display = ":" + ready.readline().strip()
-    env = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}
-    env["DISPLAY"] = display
-    env.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="ladder-e2e-"))
+    server, env = start_xvfb()
     app = None
     try:
         app = subprocess.Popen([program], env=env)
