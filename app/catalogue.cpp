@@ -332,7 +332,9 @@ void createEdits(TForm2* form, std::span<const EditRow> rows) {
     for (const EditRow& row : rows) {
         TEdit* edit = form->add<TEdit>(row.name, row.bevel);
         edit->SetBounds(row.left, row.top, row.width, row.height);
-        edit->Text = row.text;
+        if (*row.text != 0) {
+            edit->Text = row.text;
+        }
         edit->Color = row.color;
         edit->ReadOnly = row.readOnly;
         edit->OEMConvert = row.oemConvert;

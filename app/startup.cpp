@@ -40,11 +40,13 @@ protected:
 
 void startUp(vcl::TApplication& application) {
     followRegionalSettings();
-    // The icon of the window and its task-bar button; the desktop entry's name
-    // lets the desktop match the window to the installed entry.
+    // The icon of the window and its task-bar button, in the sizes a window
+    // manager asks for (each is decoded here, so no larger ones); the desktop
+    // entry's name lets the desktop match the window to the installed entry,
+    // whose scalable icon serves everything bigger.
     registerResources();
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 32, 48}) {
         icon.addFile(QString(":/icons/%1.png").arg(size), QSize(size, size));
     }
     QApplication::setWindowIcon(icon);

@@ -51,8 +51,14 @@ QWidget* createFloorWindow() {
         edit->setText(i < 10 ? "18.0" : "");
         edit->setVisible(i < kEditsShown);
     }
+    // The two labels with fonts of their own carry a heading and a date line
+    // as long as the program's; the others short captions.
+    const QString heading = "   Sphinx of black quartz, judge my vow; the quick brown fox jumps "
+                            "over the lazy dog: (Ver 1.8)";
+    const QString dateLine = "VERSION - 12/26/2020";
     for (int i = 0; i < kLabels; ++i) {
-        auto* label = new QLabel(QString("Label %1").arg(i), window);
+        const QString caption = i == 0 ? heading : i == 1 ? dateLine : QString("Label %1").arg(i);
+        auto* label = new QLabel(caption, window);
         if (i < kLabelsOwnFont) {
             label->setFont(serif(i == 0 ? 24 : 16));
         }
@@ -61,7 +67,7 @@ QWidget* createFloorWindow() {
         label->setVisible(i < kLabelsShown);
     }
     for (int i = 0; i < kOptions; ++i) {
-        auto* option = new QRadioButton(QString("Option %1").arg(i), window);
+        auto* option = new QRadioButton(QString("Option button %1").arg(i), window);
         option->setAutoExclusive(false);
         if (i < kOptionsOwnFont) {
             option->setFont(serif(i < 6 ? 16 : 13, i < 3));

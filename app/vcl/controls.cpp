@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include <climits>
 
 namespace vcl {
 
@@ -55,7 +54,6 @@ void TControl::SetFont(const TFont& font) {
 
 TEdit::TEdit(TForm* owner, const QString& name, TBevel bevel)
     : TControl(owner, name, new BevelEdit(bevel, owner->window())) {
-    edit()->setMaxLength(INT_MAX);
     setColor(clWindow);
 }
 

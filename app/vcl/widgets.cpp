@@ -37,15 +37,13 @@ void BevelEdit::paintEvent(QPaintEvent* event) {
     QRect r = rect();
     // One ring of `width` pixels, topLeft colour above and left, bottomRight below and right.
     auto ring = [&](const QColor& topLeft, const QColor& bottomRight, int width) {
-        for (int i = 0; i < width; ++i) {
-            painter.setPen(topLeft);
-            painter.drawLine(r.topLeft(), r.topRight());
-            painter.drawLine(r.topLeft(), r.bottomLeft());
-            painter.setPen(bottomRight);
-            painter.drawLine(r.bottomLeft(), r.bottomRight());
-            painter.drawLine(r.topRight(), r.bottomRight());
-            r.adjust(1, 1, -1, -1);
+        painter.fillRect(r.left(), r.top(), r.width(), width, topLeft);
+        painter.fillRect(r.left(), r.top(), width, r.height(), topLeft);
+        for (int i = 0; i < width; ++i) { // the bottom and right edges, stepped at the corners
+            painter.fillRect(r.left() + i + 1, r.bottom() - i, r.width() - 2 * i - 1, 1, bottomRight);
+            painter.fillRect(r.right() - i, r.top() + i + 1, 1, r.height() - 2 * i - 1, bottomRight);
         }
+        r.adjust(width, width, -width, -width);
     };
     switch (bevel_) {
     case TBevel::RaisedTile3:
