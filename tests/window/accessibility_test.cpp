@@ -90,6 +90,7 @@ TEST_F(Access, KeyboardWalksTheReductionLikeTheMouse) {
     press(Qt::Key_Space);
     EXPECT_EQ(text(f->nmeR1), "12 K");
     EXPECT_TRUE(f->btnTransfer->Checked);
+    EXPECT_EQ(focused(), f->btnTransfer->widget()) << "new results take no focus";
 
     model::ladder.Source = 99; // would be read again if the transfer ran
     press(Qt::Key_Space);
@@ -97,6 +98,9 @@ TEST_F(Access, KeyboardWalksTheReductionLikeTheMouse) {
     model::ladder.Source = 18;
 
     tabTo(f->btnCompute_Req1);
+    QTest::keyClick(focused(), Qt::Key_Backtab);
+    EXPECT_EQ(focused(), f->btnTransfer->widget()) << "Shift+Tab goes back";
+    press(Qt::Key_Tab);
     press(Qt::Key_Space);
     EXPECT_EQ(text(f->nmeReq1), "13.7 K");
     // The step greyed itself out; the keyboard goes on to the step it revealed.
