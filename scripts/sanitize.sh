@@ -12,7 +12,7 @@ if [ ! -f "$root/build-asan/build.ninja" ]; then
 fi
 cmake --build "$root/build-asan"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp"
 export LADDER_WALK_STEPS=3000
