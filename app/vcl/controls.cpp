@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-
 namespace vcl {
 
 // ------------------------------------------------------------ TControl

@@ -40,8 +40,10 @@ void BevelEdit::paintEvent(QPaintEvent* event) {
         painter.fillRect(r.left(), r.top(), r.width(), width, topLeft);
         painter.fillRect(r.left(), r.top(), width, r.height(), topLeft);
         for (int i = 0; i < width; ++i) { // the bottom and right edges, stepped at the corners
-            painter.fillRect(r.left() + i + 1, r.bottom() - i, r.width() - 2 * i - 1, 1, bottomRight);
-            painter.fillRect(r.right() - i, r.top() + i + 1, 1, r.height() - 2 * i - 1, bottomRight);
+            painter.fillRect(r.left() + i + 1, r.bottom() - i, r.width() - 2 * i - 1, 1,
+                             bottomRight);
+            painter.fillRect(r.right() - i, r.top() + i + 1, 1, r.height() - 2 * i - 1,
+                             bottomRight);
         }
         r.adjust(width, width, -width, -width);
     };
