@@ -52,9 +52,7 @@ void TControl::SetFont(const TFont& font) {
 // ------------------------------------------------------------ TEdit
 
 TEdit::TEdit(TForm* owner, const QString& name, TBevel bevel)
-    : TControl(owner, name, new BevelEdit(bevel, owner->window())) {
-    setColor(clWindow);
-}
+    : TControl(owner, name, new BevelEdit(bevel, owner->window())) {}
 
 BevelEdit* TEdit::edit() const {
     return static_cast<BevelEdit*>(widget());
