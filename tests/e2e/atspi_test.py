@@ -44,14 +44,17 @@ def main():
     program = os.path.abspath(sys.argv[1])
     server, env = start_xvfb()
     env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     app = None
     try:
-        time.sleep(1)
-        app = subprocess.Popen([program], env=env)
+        # The program looks for the accessibility bus once, as it starts: have
+        # the session bus start it (and its registry) first.
+        wait_for("the accessibility bus", lambda: subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], env=env, capture_output=True).returncode == 0)
         desktop = pyatspi.Registry.getDesktop(0)
-        window = wait_for("the window on the accessibility bus", lambda: next(
+        wait_for("the accessibility registry", lambda: desktop.childCount >= 0)
+        app = subprocess.Popen([program], env=env)
+        window = wait_for("the window on the accessibility bus", seconds=40, probe=lambda: next(
             (node for application in descendants(desktop) if application.name == "Ladder"
              for node in [find(application, CAPTION, pyatspi.ROLE_FRAME)] if node), None))
 
@@ -76,7 +79,6 @@ def main():
         if app is not None:
             app.terminate()
             app.wait(timeout=10)
-        bus.terminate()
         server.terminate()
         server.wait()
 
