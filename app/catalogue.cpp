@@ -322,8 +322,9 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
-// The name and description a screen reader announces.
-void describe(TControl* control, const QString& caption) {
+// The name and description a screen reader announces; buttons pass their
+// caption, which most of them are announced by.
+void describe(TControl* control, const QString& caption = {}) {
     control->widget()->setAccessibleName(app::accessibleName(control->Name(), caption));
     control->widget()->setAccessibleDescription(app::accessibleDescription(control->Name()));
 }
@@ -339,7 +340,7 @@ void createEdits(TForm2* form, std::span<const EditRow> rows) {
         edit->ReadOnly = row.readOnly;
         edit->OEMConvert = row.oemConvert;
         edit->Visible = row.visible;
-        describe(edit, row.text);
+        describe(edit);
         form->*row.field = edit;
     }
 }

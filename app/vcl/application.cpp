@@ -77,7 +77,7 @@ void TApplication::Initialize() {
     // Closing the main window ends the message loop.
     QApplication::setQuitOnLastWindowClosed(true);
     QApplication::setStyle(new ClassicMarks);
-    installOptionAccessibility();
+    installAccessibility();
 }
 
 void TApplication::Run() {

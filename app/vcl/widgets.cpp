@@ -117,7 +117,7 @@ QAccessibleInterface* optionFactory(const QString&, QObject* object) {
 
 } // namespace
 
-void installOptionAccessibility() {
+void installAccessibility() {
     static bool installed = false;
     if (!installed) {
         QAccessible::installFactory(optionFactory);

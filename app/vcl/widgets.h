@@ -57,10 +57,10 @@ public:
     FormWindow() : QWidget(nullptr, Qt::Window) {}
 };
 
-// Screen readers hear option buttons as radio buttons (Qt would call them
-// check boxes, since the toolkit rather than Qt keeps them exclusive), with
-// their checked state and a press action that clicks them.
-// Also registers the form windows' interface.
-void installOptionAccessibility();
+// What screen readers meet: option buttons as radio buttons (Qt would call
+// them check boxes, since the toolkit rather than Qt keeps them exclusive),
+// with their checked state and a press action that clicks them, and each
+// form's top-level widget as a window.
+void installAccessibility();
 
 } // namespace vcl

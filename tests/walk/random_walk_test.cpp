@@ -19,7 +19,6 @@
 #include <cstring>
 #include <fstream>
 #include <random>
-#include <sstream>
 
 using namespace vcl;
 
@@ -258,7 +257,7 @@ private:
         struct Element {
             TEdit *voltage, *current, *power;
             double resistance;
-            long double current_;
+            long double milliamps;
         };
         const long double i1 = s.i1, i2 = s.i2, i3 = s.i3;
         const Element elements[] = {
@@ -286,10 +285,10 @@ private:
                 << expected_[8] << " " << expected_[9];
         };
         for (const Element& e : elements) {
-            const long double voltage = e.current_ * e.resistance;
-            agrees(e.current, " ma", e.current_);
+            const long double voltage = e.milliamps * e.resistance;
+            agrees(e.current, " ma", e.milliamps);
             agrees(e.voltage, " V", voltage);
-            agrees(e.power, e.power == f->nmePRL ? "mw" : " mw", e.current_ * voltage);
+            agrees(e.power, e.power == f->nmePRL ? "mw" : " mw", e.milliamps * voltage);
         }
         agrees(f->nmeSourceCurrent, " ma", i1);
         agrees(f->nmePRT, " mw", i1 * c.source);
