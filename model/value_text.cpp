@@ -1,5 +1,7 @@
 #include "model/value_text.h"
 
+#include "model/powers_of_ten.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -12,18 +14,6 @@ namespace {
 std::string g_separator = ".";
 
 // ---------------------------------------------------------------- parsing
-
-// Powers of ten as extended constants; the inexact ones are the extended
-// values nearest to them.
-constexpr std::array<Extended, 32> kPowersBelow32 = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
-    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
-    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
-constexpr std::array<Extended, 16> kPowersOf32 = {1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L,
-                                                  1e192L, 1e224L, 1e256L, 1e288L, 1e320L, 1e352L,
-                                                  1e384L, 1e416L, 1e448L, 1e480L};
-constexpr std::array<Extended, 10> kPowersOf512 = {1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
-                                                   1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L};
 
 // Exponents of 5120 and beyond only occur negative (the written exponent stops
 // below 5000); they give zero.
@@ -44,12 +34,12 @@ Extended scaleByPowerOfTen(Extended value, long long power) {
         return 0;
     }
     auto apply = [&](Extended factor) { value = power < 0 ? value / factor : value * factor; };
-    apply(kPowersBelow32[magnitude % 32]);
+    apply(powers_of_ten::kPowersBelow32[magnitude % 32]);
     if (const long long k = (magnitude / 32) % 16; k != 0) {
-        apply(kPowersOf32[k]);
+        apply(powers_of_ten::kPowersOf32[k]);
     }
     if (const long long k = magnitude / 512; k != 0) {
-        apply(kPowersOf512[k]);
+        apply(powers_of_ten::kPowersOf512[k]);
     }
     return value;
 }
@@ -195,7 +185,7 @@ Extended parseValue(const std::string& text) {
         invalidText(text);
     }
     value = scaleByPowerOfTen(value, exponent - fractionDigits);
-    if (std::isinf(value)) {
+    if (value.isInfinite()) {
         invalidText(text);
     }
     return negative ? -value : value;

@@ -5,3 +5,12 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)"
+
+# The circuit model built for 64-bit ARM and run under qemu-user: the same
+# bits as on this machine.
+if [ ! -f "$root/build-arm64/build.ninja" ]; then
+    cmake -S "$root" -B "$root/build-arm64" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" -DLADDER_MODEL_ONLY=ON
+fi
+cmake --build "$root/build-arm64"
+ctest --test-dir "$root/build-arm64" --output-on-failure -j "$(nproc)"

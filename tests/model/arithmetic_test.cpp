@@ -30,7 +30,7 @@ TEST(Arithmetic, OverflowAtTheStoreKeepsThePreviousValue) {
 
 TEST(Arithmetic, ValueThatRoundsToTheLargestDoubleIsStored) {
     double target = 0;
-    store(target, ext(DBL_MAX) + ext(DBL_MAX) * 0x1p-60L);
+    store(target, ext(DBL_MAX) + ext(DBL_MAX) * 0x1p-60);
     EXPECT_EQ(target, DBL_MAX);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 
 using namespace model;
@@ -75,7 +76,7 @@ TEST_F(ValueText, RejectsTextOutsideTheSyntaxQuotingItWhole) {
 
 TEST_F(ValueText, ValueBeyondTheDoubleRangeParsesAndOverflowsAtTheStore) {
     const Extended big = parseValue("1E400");
-    EXPECT_GT(big, 1E308L);
+    EXPECT_GT(big, Extended(DBL_MAX));
     double target = 3;
     EXPECT_THROW(store(target, big), NumericError);
     EXPECT_EQ(target, 3);
@@ -181,5 +182,5 @@ TEST_F(ValueText, LongSeparatorIsCutToItsFirstCharacter) {
                                 "5");
     EXPECT_EQ(parseValue("0\xC2\xB7"
                          "5"),
-              0.5L);
+              Extended(0.5));
 }
