@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(std::string(error.what()) == expected.c_str());
         return 0;
     }
-    require(!std::isnan(value) && !std::isinf(value));
+    require(!value.isNaN() && !value.isInfinite());
 
     double stored = 0;
     try {
