@@ -3,69 +3,79 @@
 // load's voltage, current and power from each. Both sides share the
 // equivalent-circuit panel at the lower right.
 
-#include "actions/common.h"
+#include "actions/elements.h"
 
 using namespace actions;
+using namespace vcl;
+namespace el = actions::element;
+
+namespace {
+
+// The load's values in the panel, as both sides write them.
+void writePanelLoadTexts(TForm2& f) {
+    const model::CircuitValues& v = f.circuit;
+    f.nmeERL2->Text = pattern(kVolts, v.ERL2);
+    f.nmeIRL2->Text = pattern(kMilliamps, v.IRL2);
+    f.nmePRL2->Text = pattern(kMilliwatts, v.PRL2);
+}
+
+} // namespace
 
 // ------------------------------------------------------------ Thevenin
 
 // The open-circuit voltage: the ladder reduced and expanded again with the
 // load branch removed (R(eq2) is R5 alone); the voltage across R5 is then the
-// voltage at the load's terminals, since no current flows in R3 and R8.
+// voltage at the load's terminals, since no current flows in R3 and R8, whose
+// voltage, current and power are all zero.
 void TForm2::btnCompute_EOCClick(TObject*) {
     nmeEOC->Visible = true;
-    btnTransfer->Checked = true;
-    btnTransfer->Checked = false;
-    v.Req2 = v.R5;
-    for (TRadioButton* step :
-         {btnCompute_Req3, btnCompute_Req4, btnCompute_RT, btnExpand_RT, btnSeparate_Req3_from_R4,
-          btnExpand_Req3, btnSeparate_Req1_from_R5}) {
-        step->Checked = true;
-    }
+    runThenUncheck({btnTransfer});
+    circuit.Req2 = circuit.R5;
+    runInTurn({btnCompute_Req3, btnCompute_Req4, btnCompute_RT, btnExpand_RT,
+               btnSeparate_Req3_from_R4, btnExpand_Req3, btnSeparate_Req1_from_R5});
     nmeER5->Text = nmeEReq2->Text;
     nmeIR5->Text = nmeIReq2->Text;
-    v.ER3 = 0;
-    v.IR3 = 0;
-    nmeER3->Text = pattern("0.00 V", v.ER3);
-    nmeER3->Color = clSkyBlue;
-    nmeIR3->Text = pattern("0.00 ma", v.IR3);
-    nmeIR3->Color = clSkyBlue;
-    v.ER8 = 0;
-    v.IR8 = 0;
-    nmeER8->Text = pattern("0.00 V", v.ER8);
-    nmeER8->Color = clSkyBlue;
-    nmeIR8->Text = pattern("0.00 ma", v.IR8);
-    nmeIR8->Color = clSkyBlue;
+    for (const Element& e : {el::R3, el::R8}) {
+        circuit.*e.voltage = 0;
+        circuit.*e.current = 0;
+        (this->*e.voltageBox)->Text = pattern(kZeroVolts, circuit.*e.voltage);
+        (this->*e.voltageBox)->Color = clSkyBlue;
+        (this->*e.currentBox)->Text = pattern(kZeroMilliamps, circuit.*e.current);
+        (this->*e.currentBox)->Color = clSkyBlue;
+        powerValue(circuit, e);
+        (this->*e.powerBox)->Text = pattern(kZeroMilliwatts, circuit.*e.power);
+    }
     hide({nmeReq1, lblReq1, nmeEReq1, nmeIReq1, nmeReq2, lblReq2, nmeEReq2, nmeIReq2, nmeRL, lblRL,
           nmeERL, nmeIRL});
     show({nmeR5, lblR5, nmeER5, nmeIR5, nmeR3, lblR3, nmeER3, nmeIR3, nmeR8, lblR8, nmeER8, nmeIR8,
           nmeEOC, lblEOC});
     nmeEOC->Text = nmeER5->Text;
     show({nmeEOC2, lblEOC2});
-    v.EOC2 = v.ER5;
-    v.EOC = v.EOC2;
-    v.RL2 = v.RL;
-    nmeRL2->Text = model::generalForm(v.RL2);
+    circuit.EOC2 = circuit.ER5;
+    circuit.EOC = circuit.EOC2;
+    circuit.RL2 = circuit.RL;
+    nmeRL2->Text = model::generalForm(circuit.RL2);
+    nmeRL2Separator_ = model::decimalSeparator();
     nmeEOC2->Text = nmeEOC->Text;
-    hide({nmeISC2, lblISC2, nmeR_Nort, lblRNort, lblParallel});
+    hide(nortonSource());
     btnCompute_R_Thev->Visible = true;
 }
 
 // The resistance seen from the load's terminals with the source shorted,
 // built up from the source's end.
 void TForm2::computeThevResistance() {
-    store(v.ReqT1, ext(v.R1) + v.R6);
-    store(v.ReqT2, divide(ext(v.ReqT1) * v.R4, ext(v.ReqT1) + v.R4));
-    store(v.ReqT3, ext(v.R2) + v.ReqT2 + v.R7);
-    store(v.ReqT4, divide(ext(v.ReqT3) * v.R5, ext(v.ReqT3) + v.R5));
-    store(v.RThev, ext(v.R3) + v.ReqT4 + v.R8);
+    store(circuit.ReqT1, ext(circuit.R1) + circuit.R6);
+    store(circuit.ReqT2, divide(ext(circuit.ReqT1) * circuit.R4, ext(circuit.ReqT1) + circuit.R4));
+    store(circuit.ReqT3, ext(circuit.R2) + circuit.ReqT2 + circuit.R7);
+    store(circuit.ReqT4, divide(ext(circuit.ReqT3) * circuit.R5, ext(circuit.ReqT3) + circuit.R5));
+    store(circuit.RThev, ext(circuit.R3) + circuit.ReqT4 + circuit.R8);
 }
 
 void TForm2::btnCompute_R_ThevClick(TObject*) {
     computeThevResistance();
-    v.RThev2 = v.RThev;
-    nmeR_Thev->Text = pattern("##.### K", v.RThev);
-    nmeR_Thev2->Text = pattern("##.### K", v.RThev2);
+    circuit.RThev2 = circuit.RThev;
+    nmeR_Thev->Text = pattern(kEquivalentKilohms, circuit.RThev);
+    nmeR_Thev2->Text = pattern(kEquivalentKilohms, circuit.RThev2);
     show({nmeR_Thev, lblR_Thev, nmeR_Thev2, lblRThev2});
     hide({nmeR_Nort, lblRNort});
     show({nmeEOC2, lblEOC2, nmeRL2, lblRL2});
@@ -73,24 +83,26 @@ void TForm2::btnCompute_R_ThevClick(TObject*) {
     btnComputeRL_Values->Visible = true;
 }
 
-// The load in series with the Thevenin source; the load value is read back
-// from its box in the panel.
+// The load in series with the Thevenin source. The load value is read back
+// from its box in the panel (so it has the 15 digits the box shows), with
+// the decimal separator the box was written with: the regional settings may
+// have changed since, and the student cannot retype a read-only box.
 void TForm2::btnComputeRL_ValuesClick(TObject*) {
-    v.EOC2 = v.EOC;
-    store(v.RL2, model::parseValue(nmeRL2->Text));
-    v.RThev2 = v.RThev;
-    store(v.RT2, ext(v.RThev) + v.RL2);
-    store(v.IThev2, divide(v.EOC2, ext(v.RThev2) + v.RL2));
-    v.IRL2 = v.IThev2;
-    store(v.ERL2, ext(v.IThev2) * v.RL2);
+    circuit.EOC2 = circuit.EOC;
+    store(circuit.RL2, nmeRL2Separator_.empty()
+                           ? model::parseValue(nmeRL2->Text)
+                           : model::parseValue(nmeRL2->Text, nmeRL2Separator_));
+    circuit.RThev2 = circuit.RThev;
+    store(circuit.RT2, ext(circuit.RThev) + circuit.RL2);
+    store(circuit.IThev2, divide(circuit.EOC2, ext(circuit.RThev2) + circuit.RL2));
+    circuit.IRL2 = circuit.IThev2;
+    store(circuit.ERL2, ext(circuit.IThev2) * circuit.RL2);
     show({nmeERL2, nmeIRL2, nmeRT2, lblRT2});
     nmeRT2->Color = clYellow;
-    hide({nmeISC2, lblISC2, nmeR_Nort, lblRNort, lblParallel});
-    nmeRT2->Text = pattern("###.### K", v.RT2);
-    store(v.PRL2, ext(v.IRL2) * v.ERL2);
-    nmeERL2->Text = pattern("###.### V", v.ERL2);
-    nmeIRL2->Text = pattern("###.### ma", v.IRL2);
-    nmePRL2->Text = pattern("###.### mw", v.PRL2);
+    hide(nortonSource());
+    nmeRT2->Text = pattern(kKilohms, circuit.RT2);
+    store(circuit.PRL2, ext(circuit.IRL2) * circuit.ERL2);
+    writePanelLoadTexts(*this);
     show({lblRT, lblPRT, nmePRL2});
 }
 
@@ -99,59 +111,54 @@ void TForm2::btnComputeRL_ValuesClick(TObject*) {
 // The short-circuit current from the Thevenin source; with the load shorted
 // it flows through R3 and R8, whose boxes show it in aqua.
 void TForm2::btnShow_ISCClick(TObject*) {
-    btnCompute_EOC->Checked = true;
-    btnCompute_R_Thev->Checked = true;
+    runInTurn({btnCompute_EOC, btnCompute_R_Thev});
     hide({nmeEOC2, lblEOC2, btnCompute_R_Thev, btnComputeRL_Values});
     show({nmeISC2, lblISC2});
-    v.RNort = v.RThev;
-    store(v.ISC, divide(v.EOC, v.RNort));
-    nmeISC->Text = pattern("###.###ma", v.ISC);
-    nmeISC2->Text = pattern("###.###ma", v.ISC);
-    v.IR3 = v.ISC;
-    nmeIR3->Text = pattern("###.###ma", v.IR3);
-    nmeIR3->Color = clAqua;
-    store(v.ER3, ext(v.IR3) * v.R3);
-    nmeER3->Text = pattern("###.### V", v.ER3);
-    nmeER3->Color = clAqua;
-    v.IR8 = v.ISC;
-    nmeIR8->Text = pattern("###.###ma", v.IR8);
-    nmeIR8->Color = clAqua;
-    store(v.ER8, ext(v.IR8) * v.R8);
-    nmeER8->Text = pattern("###.### V", v.ER8);
-    nmeER8->Color = clAqua;
+    circuit.RNort = circuit.RThev;
+    store(circuit.ISC, divide(circuit.EOC, circuit.RNort));
+    nmeISC->Text = pattern(kShortCircuitMilliamps, circuit.ISC);
+    nmeISC2->Text = pattern(kShortCircuitMilliamps, circuit.ISC);
+    for (const Element& e : {el::R3, el::R8}) {
+        circuit.*e.current = circuit.ISC;
+        (this->*e.currentBox)->Text = pattern(kShortCircuitMilliamps, circuit.*e.current);
+        (this->*e.currentBox)->Color = clAqua;
+        store(circuit.*e.voltage, ext(circuit.*e.current) * circuit.*e.resistance);
+        (this->*e.voltageBox)->Text = pattern(kVolts, circuit.*e.voltage);
+        (this->*e.voltageBox)->Color = clAqua;
+        powerValue(circuit, e);
+        (this->*e.powerBox)->Text = pattern(kMilliwatts, circuit.*e.power);
+    }
     hide({nmeR_Thev2, lblRThev2});
     show({nmeR_Nort, lblRNort, nmeISC, lblISC, btnCompute_R_Nort});
 }
 
 void TForm2::btnCompute_R_NortClick(TObject*) {
     computeThevResistance();
-    v.RThev2 = v.RThev;
-    v.RNort = v.RThev;
-    nmeR_Nort->Text = pattern("##.### K", v.RNort);
+    circuit.RThev2 = circuit.RThev;
+    circuit.RNort = circuit.RThev;
+    nmeR_Nort->Text = pattern(kEquivalentKilohms, circuit.RNort);
     btnCompute_Nort_RL_Values->Visible = true;
 }
 
 // The load in parallel with the Norton source: the source current divides
 // between R_Nort and the load.
 void TForm2::btnCompute_Nort_RL_ValuesClick(TObject*) {
-    v.RNort = v.RThev;
-    store(v.RT2, divide(ext(v.RNort) * v.RL, ext(v.RNort) + v.RL));
-    store(v.ERL2, ext(v.ISC) * v.RT2);
-    if (v.RL == 0) {
+    circuit.RNort = circuit.RThev;
+    store(circuit.RT2, divide(ext(circuit.RNort) * circuit.RL, ext(circuit.RNort) + circuit.RL));
+    store(circuit.ERL2, ext(circuit.ISC) * circuit.RT2);
+    if (circuit.RL == 0) {
         // A shorted load carries the whole short-circuit current (the load's
         // voltage and power are then 0), as the Thevenin side finds too.
-        v.IRL2 = v.ISC;
+        circuit.IRL2 = circuit.ISC;
     } else {
-        store(v.IRL2, divide(v.ERL2, v.RL));
+        store(circuit.IRL2, divide(circuit.ERL2, circuit.RL));
     }
-    store(v.PRL2, ext(v.IRL2) * v.ERL2);
-    show({nmeISC2, lblISC2, nmeR_Nort, lblRNort, lblParallel});
+    store(circuit.PRL2, ext(circuit.IRL2) * circuit.ERL2);
+    show(nortonSource());
     nmeRT2->Color = clYellow;
     show({nmeERL2, nmeIRL2, nmeRT2, lblRT2});
     hide({nmeEOC2, lblEOC2, nmeR_Thev2, lblRThev2, lblSeries});
-    nmeRT2->Text = pattern("###.### K", v.RT2);
-    nmeERL2->Text = pattern("###.### V", v.ERL2);
-    nmeIRL2->Text = pattern("###.### ma", v.IRL2);
-    nmePRL2->Text = pattern("###.### mw", v.PRL2);
+    nmeRT2->Text = pattern(kKilohms, circuit.RT2);
+    writePanelLoadTexts(*this);
     nmePRL2->Visible = true;
 }

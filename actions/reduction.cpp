@@ -5,14 +5,15 @@
 #include "actions/common.h"
 
 using namespace actions;
+using namespace vcl;
 
 // ------------------------------------------------------------ step by step
 
 void TForm2::btnCompute_Req1Click(TObject*) {
     show({nmeReq1, lblReq1});
-    model::evaluateReq1(v);
-    v.RL2 = v.RL;
-    nmeReq1->Text = model::suffixForm(v.Req1, " K");
+    model::evaluateReq1(circuit);
+    circuit.RL2 = circuit.RL;
+    nmeReq1->Text = model::suffixForm(circuit.Req1, " K");
     nmeReq1->Color = clLime;
     hide({nmeR3, lblR3, nmeRL, lblRL, nmeR8, lblR8});
     btnCompute_Req1->Enabled = false;
@@ -23,10 +24,10 @@ void TForm2::btnCompute_Req1Click(TObject*) {
 // and the next step's button appears. A fault in the equation stops the step
 // before anything on the window changes.
 void TForm2::reduceStep(void (*equation)(model::CircuitValues&), const double& result, TEdit* box,
-                        TLabel* label, std::initializer_list<vcl::TControl*> replaced,
-                        TRadioButton* next, TRadioButton* own) {
-    equation(v);
-    box->Text = pattern("##.### K", result);
+                        TLabel* label, const Controls& replaced, TRadioButton* next,
+                        TRadioButton* own) {
+    equation(circuit);
+    box->Text = pattern(kEquivalentKilohms, result);
     show({box, label});
     box->Color = clLime;
     hide(replaced);
@@ -35,17 +36,17 @@ void TForm2::reduceStep(void (*equation)(model::CircuitValues&), const double& r
 }
 
 void TForm2::btnCompute_Req2Click(TObject*) {
-    reduceStep(model::evaluateReq2, v.Req2, nmeReq2, lblReq2, {nmeR5, lblR5, nmeReq1, lblReq1},
-               btnCompute_Req3, btnCompute_Req2);
+    reduceStep(model::evaluateReq2, circuit.Req2, nmeReq2, lblReq2,
+               {nmeR5, lblR5, nmeReq1, lblReq1}, btnCompute_Req3, btnCompute_Req2);
 }
 
 void TForm2::btnCompute_Req3Click(TObject*) {
-    reduceStep(model::evaluateReq3, v.Req3, nmeReq3, lblReq3,
+    reduceStep(model::evaluateReq3, circuit.Req3, nmeReq3, lblReq3,
                {nmeReq2, lblReq2, nmeR2, lblR2, nmeR7, lblR7}, btnCompute_Req4, btnCompute_Req3);
 }
 
 void TForm2::btnCompute_Req4Click(TObject*) {
-    reduceStep(model::evaluateReq4, v.Req4, nmeReq4, lblReq4,
+    reduceStep(model::evaluateReq4, circuit.Req4, nmeReq4, lblReq4,
                {nmeReq3, lblReq3, nmeR4, lblR4, nmeR2, lblR2, nmeR7, lblR7}, btnCompute_RT,
                btnCompute_Req4);
 }
@@ -53,13 +54,13 @@ void TForm2::btnCompute_Req4Click(TObject*) {
 // RT is shown before the source current is computed: with a zero RT the
 // student sees RT and then the division fault.
 void TForm2::btnCompute_RTClick(TObject*) {
-    model::evaluateRT(v);
+    model::evaluateRT(circuit);
     show({nmeRT, lblRT});
-    nmeRT->Text = pattern("##.### K", v.RT);
+    nmeRT->Text = pattern(kEquivalentKilohms, circuit.RT);
     nmeRT->Color = clLime;
     hide({nmeR6, lblR1, nmeR1, lblR6, nmeReq4, lblReq4});
-    model::evaluateSourceCurrent(v);
-    nmeSourceCurrent->Text = pattern("###.### ma", v.SourceCurrent);
+    model::evaluateSourceCurrent(circuit);
+    nmeSourceCurrent->Text = pattern(kMilliamps, circuit.SourceCurrent);
     nmeSourceCurrent->Visible = true;
     btnCompute_RT->Enabled = false;
     btnExpand_RT->Visible = true;
@@ -67,27 +68,23 @@ void TForm2::btnCompute_RTClick(TObject*) {
 
 // ------------------------------------------------------------ one-shot runs
 
-// Each step runs by checking its button, exactly as a click would, whether
-// the button is shown, hidden, enabled or not. A failing step stops the run.
+// The reduction from the transfer to RT, leaving no step checked.
 void TForm2::btnComputeALLtoRTClick(TObject*) {
-    runSteps({btnTransfer, btnCompute_Req1, btnCompute_Req2, btnCompute_Req3, btnCompute_Req4,
-              btnCompute_RT});
+    runThenUncheck(transferToRT());
     btnComputeALLtoRT->Visible = false;
     btnClearALLComputations->Visible = true;
 }
 
+// The reduction and then the whole expansion, whose steps are greyed out as
+// they run; the last one stays checked. The load side's boxes turn money
+// green.
 void TForm2::btnComputeALLClick(TObject*) {
-    runSteps({btnTransfer, btnCompute_Req1, btnCompute_Req2, btnCompute_Req3, btnCompute_Req4,
-              btnCompute_RT});
-    for (TRadioButton* step : {btnExpand_RT, btnSeparate_Req3_from_R4, btnExpand_Req3,
-                               btnSeparate_Req1_from_R5, btnExpand_Req1}) {
-        step->Checked = true;
-        step->Enabled = false;
-    }
+    runThenUncheck(transferToRT());
+    runThenDisable(expansionSteps());
     btnClearALLComputations->Visible = true;
     btnComputeALLtoRT->Visible = false;
-    store(v.PRT, ext(v.IT) * v.Source);
-    nmePRT->Text = pattern("###.### mw", v.PRT);
+    store(circuit.PRT, ext(circuit.IT) * circuit.Source);
+    nmePRT->Text = pattern(kMilliwatts, circuit.PRT);
     for (TEdit* box : {nmeER3, nmeIR3, nmeER8, nmeIR8, nmeERL, nmeIRL}) {
         box->Color = clMoneyGreen;
     }
@@ -96,13 +93,11 @@ void TForm2::btnComputeALLClick(TObject*) {
 // ------------------------------------------------------------ display only
 
 void TForm2::btnTurnONReqsClick(TObject*) {
-    show({nmeReq1, lblReq1, nmeEReq1, nmeIReq1, nmeReq2, lblReq2, nmeEReq2, nmeIReq2, nmeReq3,
-          lblReq3, nmeEReq3, nmeIReq3, nmeReq4, lblReq4, nmeEReq4, nmeIReq4, nmeRT, lblRT});
+    show(equivalentResistances());
 }
 
 void TForm2::btnTurnOFFReqsClick(TObject*) {
-    hide({nmeReq1, lblReq1, nmeEReq1, nmeIReq1, nmeReq2, lblReq2, nmeEReq2, nmeIReq2, nmeReq3,
-          lblReq3, nmeEReq3, nmeIReq3, nmeReq4, lblReq4, nmeEReq4, nmeIReq4, nmeRT, lblRT});
+    hide(equivalentResistances());
 }
 
 // Takes the results off the window and puts every step button back to hidden
@@ -112,14 +107,13 @@ void TForm2::btnClearALLComputationsClick(TObject*) {
           nmeIR4,   nmeER5,   nmeIR5,   nmeER6,   nmeIR6,           nmeER7,   nmeIR7,
           nmeER8,   nmeIR8,   nmeERL,   nmeIRL,   nmeSourceCurrent, nmeEReq1, nmeIReq1,
           nmeEReq2, nmeIReq2, nmeEReq3, nmeIReq3, nmeEReq4,         nmeIReq4});
-    for (TRadioButton* step : {btnCompute_Req1, btnCompute_Req2, btnCompute_Req3, btnCompute_Req4,
-                               btnCompute_RT, btnExpand_RT, btnSeparate_Req3_from_R4,
-                               btnExpand_Req3, btnSeparate_Req1_from_R5, btnExpand_Req1}) {
-        step->Enabled = true;
-        step->Visible = false;
+    for (const auto& steps : {reductionSteps(), expansionSteps()}) {
+        for (TRadioButton* step : steps) {
+            step->Enabled = true;
+            step->Visible = false;
+        }
     }
-    hide({nmePR1, nmePR2, nmePR3, nmePR4, nmePR5, nmePR6, nmePR7, nmePR8, nmePRT, nmeRT, lblPRT,
-          lblRT, nmePRL, nmePRL2});
+    hide(powerValuesAndPanelLoad());
     hide({btnCompute_R_Thev, btnCompute_R_Nort, btnComputeRL_Values, btnCompute_Nort_RL_Values});
     hide({nmeEOC2, nmeISC2, nmeR_Thev2, nmeR_Nort, nmeRT2, nmeRL2, nmeERL2, nmeIRL2, lblEOC2,
           lblISC2, lblRThev2, lblRNort, lblSeries, lblParallel, lblRT2, lblRL2, lblERL2, lblIRL2});

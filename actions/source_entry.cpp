@@ -4,6 +4,7 @@
 #include "actions/common.h"
 
 using namespace actions;
+using namespace vcl;
 
 namespace {
 
@@ -94,19 +95,19 @@ void TForm2::ckEnable_CommentsClick(TObject*) {
 // (a box unlocked for change stays editable for the correction).
 void TForm2::btnTransferClick(TObject*) {
     for (const Input& row : kInputs) {
-        store(v.*row.value, model::parseValue((this->*row.input)->Text));
+        store(circuit.*row.value, model::parseValue((this->*row.input)->Text));
     }
     for (const Input& row : kInputs) {
-        (this->*row.box)->Text = model::suffixForm(v.*row.value, row.suffix);
+        (this->*row.box)->Text = model::suffixForm(circuit.*row.value, row.suffix);
         (this->*row.input)->Color = clLime;
     }
     for (const Input& row : kInputs) {
         (this->*row.box)->Color = clYellow;
     }
-    model::evaluateReq1(v);
-    model::evaluateReq2(v);
-    model::evaluateReq3(v);
-    model::evaluateReq4(v);
+    model::evaluateReq1(circuit);
+    model::evaluateReq2(circuit);
+    model::evaluateReq3(circuit);
+    model::evaluateReq4(circuit);
     btnCompute_Req1->Visible = true;
     for (const Input& row : kInputs) {
         (this->*row.input)->ReadOnly = true;
@@ -120,8 +121,8 @@ void TForm2::btnTransferClick(TObject*) {
 void TForm2::btnRestore_OriginalsClick(TObject*) {
     btnClearALLComputations->Checked = true;
     for (const Input& row : kInputs) {
-        v.*row.value = row.factoryValue;
-        (this->*row.input)->Text = model::generalForm(v.*row.value);
+        circuit.*row.value = row.factoryValue;
+        (this->*row.input)->Text = model::generalForm(circuit.*row.value);
         (this->*row.input)->Color = clGray;
     }
 }

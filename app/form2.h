@@ -9,19 +9,24 @@
 #include "app/vcl/application.h"
 #include "model/circuit_values.h"
 
-#include <initializer_list>
-
-using vcl::TButton;
-using vcl::TCheckBox;
-using vcl::TEdit;
-using vcl::TLabel;
-using vcl::TObject;
-using vcl::TRadioButton;
-using vcl::TStatusBar;
+#include <string>
+#include <vector>
 
 class TForm2 : public vcl::TForm {
 public:
+    using TButton = vcl::TButton;
+    using TCheckBox = vcl::TCheckBox;
+    using TEdit = vcl::TEdit;
+    using TLabel = vcl::TLabel;
+    using TObject = vcl::TObject;
+    using TRadioButton = vcl::TRadioButton;
+    using TStatusBar = vcl::TStatusBar;
+
     TForm2();
+
+    // The circuit this window analyses: every number it shows is written from
+    // these values.
+    model::CircuitValues circuit;
 
     // Frame
     TStatusBar* StatusBar1;
@@ -113,13 +118,36 @@ public:
     void btnTurnOFFReqsClick(TObject* Sender);
     void btnTurnONReqsClick(TObject* Sender);
 
+    // Groups of controls that several actions show, hide or run, each named
+    // once (groups.cpp).
+    using Controls = std::vector<vcl::TControl*>;
+    using Steps = std::vector<TRadioButton*>;
+    // R(eq1) to R(eq4) and RT, with the equivalents' voltage and current boxes.
+    Controls equivalentResistances() const;
+    // What Show_Power_Values shows: every power box but the panel's load power,
+    // which the panel's own steps show, and RT with the total power.
+    Controls powerValues() const;
+    // What turning the power display off hides: the same and the panel's load power.
+    Controls powerValuesAndPanelLoad() const;
+    // The Norton source of the panel: ISC, R_Nort and the parallel sign.
+    Controls nortonSource() const;
+    // The reduction steps, Compute R(eq1) to Compute RT.
+    Steps reductionSteps() const;
+    // Transfer Source Values and then the reduction steps.
+    Steps transferToRT() const;
+    // The expansion steps, Expand_RT to Expand_Req1.
+    Steps expansionSteps() const;
+
 private:
     // Shapes that several actions share.
     void selectForChange(TEdit* input, const char* prompt);
     void reduceStep(void (*equation)(model::CircuitValues&), const double& result, TEdit* box,
-                    TLabel* label, std::initializer_list<vcl::TControl*> replaced,
-                    TRadioButton* next, TRadioButton* own);
+                    TLabel* label, const Controls& replaced, TRadioButton* next, TRadioButton* own);
     void computeThevResistance();
+
+    // The separator the load box of the panel was written with (empty: the
+    // current one), so that reading it back survives a change of settings.
+    std::string nmeRL2Separator_;
 
     void createFrame();
     void createBoard();

@@ -59,7 +59,12 @@ void startUp(vcl::TApplication& application) {
 void followRegionalSettings() {
     readDecimalSeparator();
     QCoreApplication* application = QCoreApplication::instance();
-    application->installEventFilter(new LocaleFollower(application));
+    const QString name = QStringLiteral("regionalSettingsFollower");
+    if (application->findChild<QObject*>(name, Qt::FindDirectChildrenOnly) == nullptr) {
+        auto* follower = new LocaleFollower(application);
+        follower->setObjectName(name);
+        application->installEventFilter(follower);
+    }
 }
 
 } // namespace app

@@ -13,7 +13,8 @@ namespace app {
 void startUp(vcl::TApplication& application);
 
 // Takes the decimal separator from the user's regional settings now, and again
-// whenever the desktop announces that they changed.
+// whenever the desktop announces that they changed (set up once however often
+// this is called).
 void followRegionalSettings();
 
 } // namespace app

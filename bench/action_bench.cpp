@@ -13,6 +13,8 @@
 
 #include <chrono>
 
+using namespace vcl;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

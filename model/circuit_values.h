@@ -3,7 +3,7 @@
 // The whole numeric state of the ladder: 73 values in kilo-ohms, volts,
 // milliamperes and milliwatts (volts / kilo-ohms = mA, mA x V = mW, so no
 // formula carries a scaling constant). All are zero when the program starts;
-// the boxes of the window only ever hold texts written from them.
+// the window owns its set, and its boxes only ever hold texts written from it.
 namespace model {
 
 struct CircuitValues {
@@ -33,11 +33,5 @@ struct CircuitValues {
 };
 
 static_assert(sizeof(CircuitValues) == 73 * sizeof(double));
-
-// The one program-wide set of values.
-extern CircuitValues ladder;
-
-// Back to the start-up state (all zero); used by tests.
-void resetCircuitValues();
 
 } // namespace model

@@ -129,7 +129,10 @@ const std::string& decimalSeparator() {
 }
 
 Extended parseValue(const std::string& text) {
-    const std::string& sep = g_separator;
+    return parseValue(text, g_separator);
+}
+
+Extended parseValue(const std::string& text, const std::string& sep) {
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n && text[i] == ' ') {

@@ -24,10 +24,13 @@ void setDecimalSeparator(const std::string& separator);
 const std::string& decimalSeparator();
 
 // Blanks, optional sign, digits with at most one separator, optional exponent
-// ("E"/"e", sign, digits up to a value of 500), blanks. The value is formed in
-// extended precision; storing it is the caller's job (which faults on a
-// magnitude beyond the double range).
+// ("E"/"e", sign, then digits read one at a time while the exponent so far is
+// below 500, so at most 4999), blanks. The value is formed in extended
+// precision; storing it is the caller's job (which faults on a magnitude
+// beyond the double range).
 Extended parseValue(const std::string& text);
+// The same with a given separator instead of the user's.
+Extended parseValue(const std::string& text, const std::string& separator);
 
 // Shortest text of up to 15 significant digits; scientific below 0.0001 and
 // from 1E15 on, with no "+" in the exponent.

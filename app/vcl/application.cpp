@@ -67,7 +67,10 @@ TApplication::TApplication() {
 }
 
 TApplication::~TApplication() {
-    delete mainForm_;
+    for (OwnedForm& owned : forms_) {
+        delete owned.form;
+        owned.clearReference();
+    }
     if (Application == this) {
         Application = nullptr;
     }

@@ -14,7 +14,7 @@
 
 namespace vcl {
 
-class TApplication : public TObject {
+class TApplication : public TObject, public TUserEvents {
 public:
     TApplication();
     ~TApplication() override;
@@ -23,9 +23,13 @@ public:
     // The main window itself stands on the task bar (always so here).
     bool MainFormOnTaskBar = false;
 
-    // Creates a window into `reference`; the first one created is the main window.
+    // Creates a window into `reference`; the first one created is the main
+    // window. The application owns its windows: when it goes, they go, and
+    // every reference it filled is set back to null.
     template <class Form> void CreateForm(Form*& reference) {
         reference = new Form();
+        reference->SetUserEvents(this);
+        forms_.push_back({reference, [&reference] { reference = nullptr; }});
         if (mainForm_ == nullptr) {
             mainForm_ = reference;
         }
@@ -37,9 +41,9 @@ public:
 
     // Runs what a user's event starts. An exception that leaves it is shown
     // in the error box, and the program goes on.
-    void HandleUserEvent(const std::function<void()>& event);
+    void HandleUserEvent(const std::function<void()>& event) override;
     // A control shown while a user's event runs; see keepKeyboardPlace.
-    void NoteRevealed(QWidget* widget);
+    void NoteRevealed(QWidget* widget) override;
     void ShowException(const std::string& message);
 
     // The error box: a stop icon, one OK button, the message as its text and
@@ -52,6 +56,11 @@ public:
 private:
     void keepKeyboardPlace(QWidget* focused);
 
+    struct OwnedForm {
+        TForm* form;
+        std::function<void()> clearReference;
+    };
+    std::vector<OwnedForm> forms_;
     TForm* mainForm_ = nullptr;
     std::vector<QPointer<QWidget>> revealed_;
     ErrorBox errorBox_;

@@ -1,6 +1,5 @@
 #include "app/vcl/controls.h"
 
-#include "app/vcl/application.h"
 #include "app/vcl/form.h"
 
 #include <QLabel>
@@ -21,8 +20,8 @@ TControl::~TControl() {
 }
 
 void TControl::setVisible(bool visible) {
-    if (visible && !visible_ && Application != nullptr) {
-        Application->NoteRevealed(widget_);
+    if (visible && !visible_) {
+        owner_->NoteRevealed(widget_);
     }
     visible_ = visible;
     widget_->setVisible(visible);
@@ -109,7 +108,7 @@ TRadioButton::TRadioButton(TForm* owner, const QString& name, const QString& cap
     auto* button = static_cast<OptionWidget*>(widget());
     button->setAutoExclusive(false);
     QObject::connect(button, &QAbstractButton::clicked, button,
-                     [this] { Application->HandleUserEvent([this] { UserClick(); }); });
+                     [this] { Owner()->HandleUserEvent([this] { UserClick(); }); });
     owner->registerRadioButton(this);
 }
 
@@ -147,7 +146,7 @@ TCheckBox::TCheckBox(TForm* owner, const QString& name, const QString& caption)
     : TButtonControl(owner, name, new CheckWidget(caption, owner->window())) {
     auto* box = static_cast<CheckWidget*>(widget());
     QObject::connect(box, &QAbstractButton::clicked, box,
-                     [this] { Application->HandleUserEvent([this] { UserClick(); }); });
+                     [this] { Owner()->HandleUserEvent([this] { UserClick(); }); });
 }
 
 void TCheckBox::setChecked(bool checked) {
@@ -169,7 +168,7 @@ TButton::TButton(TForm* owner, const QString& name, const QString& caption)
     : TButtonControl(owner, name, new QPushButton(caption, owner->window())) {
     auto* button = static_cast<QPushButton*>(widget());
     QObject::connect(button, &QPushButton::clicked, button, [this] {
-        Application->HandleUserEvent([this] {
+        Owner()->HandleUserEvent([this] {
             if (OnClick) {
                 OnClick(this);
             }

@@ -53,6 +53,20 @@ void TForm::SetFont(const TFont& font) {
     window_->setPalette(palette);
 }
 
+void TForm::HandleUserEvent(const std::function<void()>& event) {
+    if (userEvents_ != nullptr) {
+        userEvents_->HandleUserEvent(event);
+    } else {
+        event(); // a window no application created: nothing to show errors with
+    }
+}
+
+void TForm::NoteRevealed(QWidget* widget) {
+    if (userEvents_ != nullptr) {
+        userEvents_->NoteRevealed(widget);
+    }
+}
+
 void TForm::Show() {
     window_->show();
 }

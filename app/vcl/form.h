@@ -5,12 +5,24 @@
 
 #include "app/vcl/controls.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QWidget;
 
 namespace vcl {
+
+// Where a window's controls send what the user does: the application that
+// created the window, which catches and shows what goes wrong.
+class TUserEvents {
+public:
+    virtual void HandleUserEvent(const std::function<void()>& event) = 0;
+    virtual void NoteRevealed(QWidget* widget) = 0;
+
+protected:
+    ~TUserEvents() = default;
+};
 
 class TForm : public TObject {
 public:
@@ -41,12 +53,19 @@ public:
         return raw;
     }
 
+    // What the user does to a control runs through here; the application
+    // that created the window sets itself as the receiver.
+    void SetUserEvents(TUserEvents* receiver) { userEvents_ = receiver; }
+    void HandleUserEvent(const std::function<void()>& event);
+    void NoteRevealed(QWidget* widget);
+
     const std::vector<std::unique_ptr<TControl>>& controls() const { return controls_; }
     const std::vector<TRadioButton*>& radioButtons() const { return radioButtons_; }
     void registerRadioButton(TRadioButton* button) { radioButtons_.push_back(button); }
 
 private:
     QWidget* window_;
+    TUserEvents* userEvents_ = nullptr;
     TFont font_;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<TRadioButton*> radioButtons_;

@@ -11,6 +11,8 @@
 
 #include <cstdio>
 
+using namespace vcl;
+
 int main(int argc, char* argv[]) {
     QApplication qt(argc, argv);
     int failures = 0;

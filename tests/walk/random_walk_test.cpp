@@ -189,7 +189,7 @@ private:
         errorTitles.clear();
 
         double values[73];
-        std::memcpy(values, &model::ladder, sizeof values);
+        std::memcpy(values, &f->circuit, sizeof values);
         for (double value : values) {
             ASSERT_TRUE(std::isfinite(value)) << "a circuit value is not finite";
         }
@@ -245,7 +245,7 @@ private:
         }
         const walk::Ladder c{in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9]};
         const walk::MeshSolution s = walk::solveMeshes(c);
-        const model::CircuitValues& v = model::ladder;
+        const model::CircuitValues& v = f->circuit;
         auto cancels = [](double a, double b) {
             return std::fabs(a + b) < 1e-6 * (std::fabs(a) + std::fabs(b));
         };

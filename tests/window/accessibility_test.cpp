@@ -92,10 +92,10 @@ TEST_F(Access, KeyboardWalksTheReductionLikeTheMouse) {
     EXPECT_TRUE(f->btnTransfer->Checked);
     EXPECT_EQ(focused(), f->btnTransfer->widget()) << "new results take no focus";
 
-    model::ladder.Source = 99; // would be read again if the transfer ran
+    f->circuit.Source = 99; // would be read again if the transfer ran
     press(Qt::Key_Space);
-    EXPECT_EQ(model::ladder.Source, 99) << "Space on the checked button runs nothing";
-    model::ladder.Source = 18;
+    EXPECT_EQ(f->circuit.Source, 99) << "Space on the checked button runs nothing";
+    f->circuit.Source = 18;
 
     tabTo(f->btnCompute_Req1);
     QTest::keyClick(focused(), Qt::Key_Backtab);

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(Expansion, FactoryValuesExpandStepByStepToTheLoad) {
     reduce();
-    const model::CircuitValues& v = model::ladder;
+    const model::CircuitValues& v = f->circuit;
 
     click(f->btnExpand_RT);
     EXPECT_EQ(text(f->nmeER1), "5.273 V");
@@ -101,7 +101,7 @@ TEST_F(Expansion, FactoryValuesExpandStepByStepToTheLoad) {
 // The laws the expanded ladder must obey, within rounding.
 TEST_F(Expansion, ExpandedLadderObeysKirchhoffsLaws) {
     click(f->btnComputeALL);
-    const model::CircuitValues& v = model::ladder;
+    const model::CircuitValues& v = f->circuit;
     const double eps = 1e-13;
     EXPECT_NEAR(v.ER1 + v.ER4 + v.ER6, v.Source, eps);
     EXPECT_NEAR(v.ER2 + v.ER5 + v.ER7, v.ER4, eps);
@@ -213,7 +213,7 @@ TEST_F(Expansion, ClearAllAfterAFullExpansionLeavesTheNineResistors) {
     std::set<std::string> expected = visibleControls();
     click(f->btnComputeALL);
     click(f->btnShow_Power_Values);
-    const model::CircuitValues before = model::ladder;
+    const model::CircuitValues before = f->circuit;
     click(f->btnClearALLComputations);
 
     // Back to the window at start, with the buttons the one-shot action
@@ -225,7 +225,7 @@ TEST_F(Expansion, ClearAllAfterAFullExpansionLeavesTheNineResistors) {
     for (TRadioButton* step : {f->btnCompute_Req1, f->btnExpand_RT, f->btnExpand_Req1}) {
         EXPECT_TRUE(step->Enabled);
     }
-    EXPECT_EQ(std::memcmp(&before, &model::ladder, sizeof before), 0) << "values untouched";
+    EXPECT_EQ(std::memcmp(&before, &f->circuit, sizeof before), 0) << "values untouched";
     EXPECT_EQ(text(f->nmeR2), "9.1 K");
 
     click(f->btnShow_Power_Values);

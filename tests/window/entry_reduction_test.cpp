@@ -14,7 +14,7 @@ const QColor kLime(0, 255, 0), kYellow(255, 255, 0), kSilver(192, 192, 192), kGr
 
 TEST_F(Reduction, FactoryValuesWalkThroughTransferAndTheFiveSteps) {
     click(f->btnTransfer);
-    EXPECT_EQ(model::ladder.R2, 9.1);
+    EXPECT_EQ(f->circuit.R2, 9.1);
     EXPECT_EQ(text(f->nmeSource), "18 V");
     EXPECT_EQ(text(f->nmeR1), "12 K");
     EXPECT_EQ(text(f->nmeR2), "9.1 K");
@@ -31,7 +31,7 @@ TEST_F(Reduction, FactoryValuesWalkThroughTransferAndTheFiveSteps) {
     EXPECT_FALSE(shown(f->nmeR3) || shown(f->nmeRL) || shown(f->nmeR8) || shown(f->lblRL));
     EXPECT_TRUE(shown(f->btnCompute_Req1));
     EXPECT_FALSE(f->btnCompute_Req1->widget()->isEnabled());
-    EXPECT_EQ(model::ladder.RL2, 3.9);
+    EXPECT_EQ(f->circuit.RL2, 3.9);
 
     click(f->btnCompute_Req2);
     EXPECT_EQ(text(f->nmeReq2), "4.544 K");
@@ -48,7 +48,7 @@ TEST_F(Reduction, FactoryValuesWalkThroughTransferAndTheFiveSteps) {
     click(f->btnCompute_RT);
     EXPECT_EQ(text(f->nmeRT), "40.961 K");
     EXPECT_EQ(text(f->nmeSourceCurrent), ".439 ma");
-    EXPECT_EQ(model::ladder.IT, model::ladder.SourceCurrent);
+    EXPECT_EQ(f->circuit.IT, f->circuit.SourceCurrent);
     EXPECT_TRUE(shown(f->nmeSourceCurrent) && shown(f->btnExpand_RT));
     EXPECT_FALSE(shown(f->lblSourceCurrent)) << "its unit label stays hidden";
     for (TEdit* box : {f->nmeR1, f->nmeR2, f->nmeR3, f->nmeR4, f->nmeR5, f->nmeR6, f->nmeR7,
@@ -85,7 +85,7 @@ TEST_F(Reduction, SelectorUnlocksOneBoxAndTheNewValueTransfers) {
     EXPECT_FALSE(f->sR1->ReadOnly) << "an earlier selection stays unlocked";
 
     click(f->btnTransfer);
-    EXPECT_EQ(model::ladder.R1, 10);
+    EXPECT_EQ(f->circuit.R1, 10);
     EXPECT_EQ(text(f->nmeR1), "10 K");
     EXPECT_EQ(text(f->nmeRL), "2 K");
     EXPECT_TRUE(f->sR1->ReadOnly && f->sRL->ReadOnly);
@@ -101,13 +101,13 @@ TEST_F(Reduction, RestoreUnderACommaSeparatorGivesTextsThatTransfer) {
     model::setDecimalSeparator(",");
     click(f->btnTransfer);
     EXPECT_EQ(errors, std::vector<std::string>{"'18.0' is not a valid floating point value."});
-    EXPECT_EQ(model::ladder.Source, 0) << "nothing stored";
+    EXPECT_EQ(f->circuit.Source, 0) << "nothing stored";
 
     click(f->btnRestore_Originals);
     EXPECT_EQ(text(f->sVolts), "18");
     EXPECT_EQ(text(f->sR2), "9,1");
     EXPECT_EQ(colour(f->sR2), kGray);
-    EXPECT_EQ(model::ladder.R2, 9.1);
+    EXPECT_EQ(f->circuit.R2, 9.1);
     EXPECT_EQ(text(f->nmeR2), "") << "restoring does not transfer";
 
     click(f->btnTransfer);
@@ -123,10 +123,10 @@ TEST_F(Reduction, ParseFailureStopsAtTheBoxAndLeavesItEditable) {
     click(f->btnTransfer);
     EXPECT_EQ(errors, std::vector<std::string>{"' 5.1 K ' is not a valid floating point value."});
     EXPECT_EQ(errorTitles, std::vector<std::string>{"window_tests"});
-    EXPECT_EQ(model::ladder.Source, 18);
-    EXPECT_EQ(model::ladder.R2, 9.1);
-    EXPECT_EQ(model::ladder.R3, 0) << "the failing row keeps its value";
-    EXPECT_EQ(model::ladder.R4, 0);
+    EXPECT_EQ(f->circuit.Source, 18);
+    EXPECT_EQ(f->circuit.R2, 9.1);
+    EXPECT_EQ(f->circuit.R3, 0) << "the failing row keeps its value";
+    EXPECT_EQ(f->circuit.R4, 0);
     EXPECT_EQ(text(f->nmeSource), "") << "nothing shown";
     EXPECT_EQ(colour(f->sVolts), kSilver);
     EXPECT_FALSE(f->sR3->ReadOnly);

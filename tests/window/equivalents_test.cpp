@@ -15,7 +15,7 @@ const QColor kSkyBlue(166, 202, 240), kAqua(0, 255, 255), kYellow(255, 255, 0),
 } // namespace
 
 TEST_F(Equivalents, TheveninChainWithTheFactoryValues) {
-    const model::CircuitValues& v = model::ladder;
+    const model::CircuitValues& v = f->circuit;
     click(f->btnCompute_EOC);
     EXPECT_NEAR(v.EOC, 1.407485, 5e-7);
     EXPECT_EQ(text(f->nmeEOC), "1.407 V");
@@ -60,7 +60,7 @@ TEST_F(Equivalents, TheveninChainWithTheFactoryValues) {
 }
 
 TEST_F(Equivalents, NortonChainRightAfterStart) {
-    const model::CircuitValues& v = model::ladder;
+    const model::CircuitValues& v = f->circuit;
     click(f->btnShow_ISC);
     EXPECT_NEAR(v.ISC, 0.091733, 5e-7);
     EXPECT_EQ(text(f->nmeISC), ".092ma");
@@ -96,12 +96,12 @@ TEST_F(Equivalents, NortonChainRightAfterStart) {
 TEST_F(Equivalents, SecondClickOnComputeRThevRunsNothing) {
     click(f->btnCompute_EOC);
     click(f->btnCompute_R_Thev);
-    model::ladder.R1 = 100; // would change R_Thev if the step ran again
+    f->circuit.R1 = 100; // would change R_Thev if the step ran again
     click(f->btnCompute_R_Thev);
     EXPECT_EQ(text(f->nmeR_Thev), "15.343 K");
 
     click(f->btnCompute_EOC); // always runs: it transfers the inputs again
-    EXPECT_EQ(model::ladder.R1, 12);
+    EXPECT_EQ(f->circuit.R1, 12);
     EXPECT_EQ(checkedButton(), "btnSeparate_Req1_from_R5");
 }
 
@@ -131,7 +131,7 @@ TEST_F(Equivalents, ComputeAllValuesGivesR3AndR8TheirColoursBack) {
 // A shorted load: the whole short-circuit current flows in it, with no
 // voltage and no power, on both sides.
 TEST_F(Equivalents, ShortedLoadGivesTheShortCircuitCurrentOnBothSides) {
-    const model::CircuitValues& v = model::ladder;
+    const model::CircuitValues& v = f->circuit;
     enter(f->btnRL, f->sRL, "0");
     clickAll({f->btnCompute_EOC, f->btnCompute_R_Thev, f->btnComputeRL_Values});
     EXPECT_TRUE(errors.empty());

@@ -23,6 +23,7 @@ protected:
             errors.push_back({title, text});
         });
         form_ = std::make_unique<TForm>();
+        form_->SetUserEvents(application_.get());
         form_->SetClientSize(400, 200);
         for (int i = 0; i < 4; ++i) {
             TRadioButton* button = form_->add<TRadioButton>(QString("option%1").arg(i), "Go");

@@ -23,7 +23,6 @@
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        model::resetCircuitValues();
         model::setDecimalSeparator(".");
         application_ = std::make_unique<vcl::TApplication>();
         application_->SetErrorBox([this](const QString& title, const QString& text) {
@@ -39,7 +38,6 @@ protected:
 
     void TearDown() override {
         application_.reset();
-        Form2 = nullptr;
         model::setDecimalSeparator(".");
     }
 
