@@ -107,8 +107,8 @@ void TForm2::btnExpand_Req2Click(TObject*) {
 // button stays checked.
 void TForm2::btnExpandALLtoRLClick(TObject*) {
     const Steps steps = expansionSteps();
-    runThenUncheck({steps.begin(), steps.end() - 1});
-    runInTurn({steps.back()});
+    runSteps({steps.begin(), steps.end() - 1}, Leave::NoneChecked);
+    runSteps({steps.back()}, Leave::LastChecked);
     btnClearALLComputations->Visible = true;
     btnExpandALLtoRL->Visible = false;
 }

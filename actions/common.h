@@ -36,44 +36,36 @@ inline std::string pattern(const char* format, double value) {
     return model::patternForm(format, value);
 }
 
-inline void show(const std::vector<vcl::TControl*>& controls) {
+inline void setVisible(const std::vector<vcl::TControl*>& controls, bool visible) {
     for (vcl::TControl* control : controls) {
-        control->Visible = true;
+        control->Visible = visible;
     }
 }
-
+inline void show(const std::vector<vcl::TControl*>& controls) {
+    setVisible(controls, true);
+}
 inline void hide(const std::vector<vcl::TControl*>& controls) {
-    for (vcl::TControl* control : controls) {
-        control->Visible = false;
-    }
+    setVisible(controls, false);
 }
 
 // Running other actions: each runs by checking its button, exactly as a click
 // would, whether the button is shown, enabled or not; a failing step stops
-// the run there. What differs is what the buttons are left as.
+// the run there. What differs is what the buttons are left as, and so
+// whether a click on one of them runs it again.
+enum class Leave {
+    NoneChecked, // each unchecked again before the next: every one runs on a click
+    LastChecked, // each checked in turn (unchecking the one before)
+    AllDisabled, // each greyed out once it has run, the last one left checked
+};
 
-// Each step is unchecked again before the next, so none is left checked and
-// a click on any of them runs it again.
-inline void runThenUncheck(const std::vector<vcl::TRadioButton*>& steps) {
+inline void runSteps(const std::vector<vcl::TRadioButton*>& steps, Leave leave) {
     for (vcl::TRadioButton* step : steps) {
         step->Checked = true;
-        step->Checked = false;
-    }
-}
-
-// Each step is checked in turn (which unchecks the one before): the last one
-// is left checked.
-inline void runInTurn(const std::vector<vcl::TRadioButton*>& steps) {
-    for (vcl::TRadioButton* step : steps) {
-        step->Checked = true;
-    }
-}
-
-// Each step is greyed out once it has run, the last one left checked.
-inline void runThenDisable(const std::vector<vcl::TRadioButton*>& steps) {
-    for (vcl::TRadioButton* step : steps) {
-        step->Checked = true;
-        step->Enabled = false;
+        if (leave == Leave::NoneChecked) {
+            step->Checked = false;
+        } else if (leave == Leave::AllDisabled) {
+            step->Enabled = false;
+        }
     }
 }
 

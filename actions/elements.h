@@ -10,36 +10,28 @@
 namespace actions {
 
 struct Element {
-    double model::CircuitValues::*resistance;
-    double model::CircuitValues::*voltage;
-    double model::CircuitValues::*current;
-    double model::CircuitValues::*power;
-    vcl::TEdit* TForm2::*resistanceBox;
-    vcl::TEdit* TForm2::*voltageBox;
-    vcl::TEdit* TForm2::*currentBox;
-    vcl::TEdit* TForm2::*powerBox;
+    using Value = double model::CircuitValues::*;
+    using Box = vcl::TEdit* TForm2::*;
+    Value resistance, voltage, current, power;
+    Box resistanceBox, voltageBox, currentBox, powerBox;
 };
 
-namespace element {
-using V = model::CircuitValues;
-using F = TForm2;
+// Every element follows the same naming: its resistance X, its voltage EX,
+// current IX and power PX, shown in the boxes nmeX, nmeEX, nmeIX and nmePX.
 // clang-format off
-//                               R         E          I          P          R box         E box          I box          P box
-inline constexpr Element R1   = {&V::R1,   &V::ER1,   &V::IR1,   &V::PR1,   &F::nmeR1,    &F::nmeER1,    &F::nmeIR1,    &F::nmePR1};
-inline constexpr Element R2   = {&V::R2,   &V::ER2,   &V::IR2,   &V::PR2,   &F::nmeR2,    &F::nmeER2,    &F::nmeIR2,    &F::nmePR2};
-inline constexpr Element R3   = {&V::R3,   &V::ER3,   &V::IR3,   &V::PR3,   &F::nmeR3,    &F::nmeER3,    &F::nmeIR3,    &F::nmePR3};
-inline constexpr Element R4   = {&V::R4,   &V::ER4,   &V::IR4,   &V::PR4,   &F::nmeR4,    &F::nmeER4,    &F::nmeIR4,    &F::nmePR4};
-inline constexpr Element R5   = {&V::R5,   &V::ER5,   &V::IR5,   &V::PR5,   &F::nmeR5,    &F::nmeER5,    &F::nmeIR5,    &F::nmePR5};
-inline constexpr Element R6   = {&V::R6,   &V::ER6,   &V::IR6,   &V::PR6,   &F::nmeR6,    &F::nmeER6,    &F::nmeIR6,    &F::nmePR6};
-inline constexpr Element R7   = {&V::R7,   &V::ER7,   &V::IR7,   &V::PR7,   &F::nmeR7,    &F::nmeER7,    &F::nmeIR7,    &F::nmePR7};
-inline constexpr Element R8   = {&V::R8,   &V::ER8,   &V::IR8,   &V::PR8,   &F::nmeR8,    &F::nmeER8,    &F::nmeIR8,    &F::nmePR8};
-inline constexpr Element RL   = {&V::RL,   &V::ERL,   &V::IRL,   &V::PRL,   &F::nmeRL,    &F::nmeERL,    &F::nmeIRL,    &F::nmePRL};
-inline constexpr Element Req1 = {&V::Req1, &V::EReq1, &V::IReq1, &V::PReq1, &F::nmeReq1,  &F::nmeEReq1,  &F::nmeIReq1,  &F::nmePReq1};
-inline constexpr Element Req2 = {&V::Req2, &V::EReq2, &V::IReq2, &V::PReq2, &F::nmeReq2,  &F::nmeEReq2,  &F::nmeIReq2,  &F::nmePReq2};
-inline constexpr Element Req3 = {&V::Req3, &V::EReq3, &V::IReq3, &V::PReq3, &F::nmeReq3,  &F::nmeEReq3,  &F::nmeIReq3,  &F::nmePReq3};
-inline constexpr Element Req4 = {&V::Req4, &V::EReq4, &V::IReq4, &V::PReq4, &F::nmeReq4,  &F::nmeEReq4,  &F::nmeIReq4,  &F::nmePReq4};
+#define LADDER_ELEMENT(X)                                                          \
+    Element{&model::CircuitValues::X, &model::CircuitValues::E##X,                   \
+            &model::CircuitValues::I##X, &model::CircuitValues::P##X,                \
+            &TForm2::nme##X, &TForm2::nmeE##X, &TForm2::nmeI##X, &TForm2::nmeP##X}
 // clang-format on
+namespace element {
+inline constexpr Element R1 = LADDER_ELEMENT(R1), R2 = LADDER_ELEMENT(R2), R3 = LADDER_ELEMENT(R3),
+                         R4 = LADDER_ELEMENT(R4), R5 = LADDER_ELEMENT(R5), R6 = LADDER_ELEMENT(R6),
+                         R7 = LADDER_ELEMENT(R7), R8 = LADDER_ELEMENT(R8), RL = LADDER_ELEMENT(RL);
+inline constexpr Element Req1 = LADDER_ELEMENT(Req1), Req2 = LADDER_ELEMENT(Req2),
+                         Req3 = LADDER_ELEMENT(Req3), Req4 = LADDER_ELEMENT(Req4);
 } // namespace element
+#undef LADDER_ELEMENT
 
 using Elements = std::vector<Element>;
 

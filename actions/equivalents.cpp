@@ -29,10 +29,11 @@ void writePanelLoadTexts(TForm2& f) {
 // voltage, current and power are all zero.
 void TForm2::btnCompute_EOCClick(TObject*) {
     nmeEOC->Visible = true;
-    runThenUncheck({btnTransfer});
+    runSteps({btnTransfer}, Leave::NoneChecked);
     circuit.Req2 = circuit.R5;
-    runInTurn({btnCompute_Req3, btnCompute_Req4, btnCompute_RT, btnExpand_RT,
-               btnSeparate_Req3_from_R4, btnExpand_Req3, btnSeparate_Req1_from_R5});
+    runSteps({btnCompute_Req3, btnCompute_Req4, btnCompute_RT, btnExpand_RT,
+              btnSeparate_Req3_from_R4, btnExpand_Req3, btnSeparate_Req1_from_R5},
+             Leave::LastChecked);
     nmeER5->Text = nmeEReq2->Text;
     nmeIR5->Text = nmeIReq2->Text;
     for (const Element& e : {el::R3, el::R8}) {
@@ -111,7 +112,7 @@ void TForm2::btnComputeRL_ValuesClick(TObject*) {
 // The short-circuit current from the Thevenin source; with the load shorted
 // it flows through R3 and R8, whose boxes show it in aqua.
 void TForm2::btnShow_ISCClick(TObject*) {
-    runInTurn({btnCompute_EOC, btnCompute_R_Thev});
+    runSteps({btnCompute_EOC, btnCompute_R_Thev}, Leave::LastChecked);
     hide({nmeEOC2, lblEOC2, btnCompute_R_Thev, btnComputeRL_Values});
     show({nmeISC2, lblISC2});
     circuit.RNort = circuit.RThev;

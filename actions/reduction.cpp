@@ -70,7 +70,7 @@ void TForm2::btnCompute_RTClick(TObject*) {
 
 // The reduction from the transfer to RT, leaving no step checked.
 void TForm2::btnComputeALLtoRTClick(TObject*) {
-    runThenUncheck(transferToRT());
+    runSteps(transferToRT(), Leave::NoneChecked);
     btnComputeALLtoRT->Visible = false;
     btnClearALLComputations->Visible = true;
 }
@@ -79,8 +79,8 @@ void TForm2::btnComputeALLtoRTClick(TObject*) {
 // they run; the last one stays checked. The load side's boxes turn money
 // green.
 void TForm2::btnComputeALLClick(TObject*) {
-    runThenUncheck(transferToRT());
-    runThenDisable(expansionSteps());
+    runSteps(transferToRT(), Leave::NoneChecked);
+    runSteps(expansionSteps(), Leave::AllDisabled);
     btnClearALLComputations->Visible = true;
     btnComputeALLtoRT->Visible = false;
     store(circuit.PRT, ext(circuit.IT) * circuit.Source);

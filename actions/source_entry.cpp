@@ -48,36 +48,18 @@ void TForm2::selectForChange(TEdit* input, const char* prompt) {
     ckEnable_Comments->Checked = true;
 }
 
-void TForm2::btnSourceClick(TObject*) {
-    selectForChange(sVolts, "Changing Source Voltage");
-}
-void TForm2::btnR1Click(TObject*) {
-    selectForChange(sR1, "Changing R1");
-}
-void TForm2::btnR2Click(TObject*) {
-    selectForChange(sR2, "Changing R2");
-}
-void TForm2::btnR3Click(TObject*) {
-    selectForChange(sR3, "Changing R3");
-}
-void TForm2::btnR4Click(TObject*) {
-    selectForChange(sR4, "Changing R4");
-}
-void TForm2::btnR5Click(TObject*) {
-    selectForChange(sR5, "Changing R5");
-}
-void TForm2::btnR6Click(TObject*) {
-    selectForChange(sR6, "Changing R6");
-}
-void TForm2::btnR7Click(TObject*) {
-    selectForChange(sR7, "Changing R7");
-}
-void TForm2::btnR8Click(TObject*) {
-    selectForChange(sR8, "Changing R8");
-}
-void TForm2::btnRLClick(TObject*) {
-    selectForChange(sRL, "Changing RL");
-}
+// clang-format off
+void TForm2::btnSourceClick(TObject*) { selectForChange(sVolts, "Changing Source Voltage"); }
+void TForm2::btnR1Click(TObject*)     { selectForChange(sR1, "Changing R1"); }
+void TForm2::btnR2Click(TObject*)     { selectForChange(sR2, "Changing R2"); }
+void TForm2::btnR3Click(TObject*)     { selectForChange(sR3, "Changing R3"); }
+void TForm2::btnR4Click(TObject*)     { selectForChange(sR4, "Changing R4"); }
+void TForm2::btnR5Click(TObject*)     { selectForChange(sR5, "Changing R5"); }
+void TForm2::btnR6Click(TObject*)     { selectForChange(sR6, "Changing R6"); }
+void TForm2::btnR7Click(TObject*)     { selectForChange(sR7, "Changing R7"); }
+void TForm2::btnR8Click(TObject*)     { selectForChange(sR8, "Changing R8"); }
+void TForm2::btnRLClick(TObject*)     { selectForChange(sRL, "Changing RL"); }
+// clang-format on
 
 // The comment boxes follow the check box; their texts stay as they are.
 void TForm2::ckEnable_CommentsClick(TObject*) {

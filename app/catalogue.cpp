@@ -1,6 +1,7 @@
 #include "app/form2.h"
 
 #include "app/accessibility.h"
+#include "app/catalogue.h"
 
 // The window as designed: one row per control, places and sizes in pixels at
 // 96 dpi. A row is checked against the design by reading it alone; one loop
@@ -86,6 +87,7 @@ struct OptionRow {
 
 // ---------------------------------------------------------------- frame
 
+// "Thevinin's" in the title is the program's own spelling: keep it.
 // clang-format off
 const LabelRow kFrameLabels[] = {
     // name                                caption                                                                                               left top font  colour visible
@@ -320,6 +322,31 @@ const OptionRow kOptionButtons[] = {
 
 TForm2* Form2 = nullptr;
 
+app::ControlCounts app::catalogueCounts() {
+    ControlCounts c{};
+    using Edits = std::span<const EditRow>;
+    using Labels = std::span<const LabelRow>;
+    for (Edits rows : {Edits(kBoardEdits), Edits(kPanelEdits)}) {
+        for (const EditRow& row : rows) {
+            ++c.edits;
+            c.editsShown += row.visible ? 1 : 0;
+        }
+    }
+    for (Labels rows : {Labels(kFrameLabels), Labels(kBoardLabels), Labels(kPanelLabels)}) {
+        for (const LabelRow& row : rows) {
+            ++c.labels;
+            c.labelsShown += row.visible ? 1 : 0;
+            c.labelsOwnFont += row.font != Window ? 1 : 0;
+        }
+    }
+    for (const OptionRow& row : kOptionButtons) {
+        ++c.options;
+        c.optionsShown += row.visible ? 1 : 0;
+        c.optionsOwnFont += row.font != Window ? 1 : 0;
+    }
+    return c;
+}
+
 namespace {
 
 // The name and description a screen reader announces; buttons pass their
@@ -391,7 +418,7 @@ TForm2::TForm2() {
 }
 
 void TForm2::createFrame() {
-    SetCaption("Ladder Circuit Computatios:");
+    SetCaption("Ladder Circuit Computatios:"); // the program's own spelling: keep it
     SetClientSize(1400, 800);
     SetColor(clSkyBlue);
     SetFont(TFont{});

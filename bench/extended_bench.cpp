@@ -40,7 +40,7 @@ template <typename T, typename Op> void run(benchmark::State& state, Op op) {
             benchmark::DoNotOptimize(op(a[i], b[i]));
         }
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kPairs));
+    state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(kPairs));
 }
 
 template <typename T> void Add(benchmark::State& s) {

@@ -13,13 +13,6 @@ namespace bench {
 
 namespace {
 
-// The program's window: 81 edit boxes (20 shown at start), 73 labels (24
-// shown), 38 option buttons (22 shown), one check box, one push button and a
-// status bar. Own fonts: two labels, nine option buttons and the push button.
-constexpr int kEdits = 81, kEditsShown = 20;
-constexpr int kLabels = 73, kLabelsShown = 24, kLabelsOwnFont = 2;
-constexpr int kOptions = 38, kOptionsShown = 22, kOptionsOwnFont = 9;
-
 QFont serif(int pixels, bool italic = false) {
     QFont font("Times New Roman");
     font.setStyleHint(QFont::Serif);
@@ -31,7 +24,7 @@ QFont serif(int pixels, bool italic = false) {
 
 } // namespace
 
-QWidget* createFloorWindow() {
+QWidget* createFloorWindow(const app::ControlCounts& counts) {
     auto* window = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                             Qt::WindowCloseButtonHint);
     window->setWindowTitle("Floor");
@@ -42,38 +35,38 @@ QWidget* createFloorWindow() {
     window->setPalette(palette);
     window->setFont(serif(13));
 
-    for (int i = 0; i < kEdits; ++i) {
+    for (int i = 0; i < counts.edits; ++i) {
         auto* edit = new QLineEdit(window);
         edit->setGeometry(20 + (i % 16) * 80, 60 + (i / 16) * 70, 65, 23);
         QPalette editPalette = edit->palette();
-        editPalette.setColor(QPalette::Base, i < kEditsShown ? Qt::gray : Qt::green);
+        editPalette.setColor(QPalette::Base, i < counts.editsShown ? Qt::gray : Qt::green);
         edit->setPalette(editPalette);
         edit->setText(i < 10 ? "18.0" : "");
-        edit->setVisible(i < kEditsShown);
+        edit->setVisible(i < counts.editsShown);
     }
     // The two labels with fonts of their own carry a heading and a date line
     // as long as the program's; the others short captions.
     const QString heading = "   Sphinx of black quartz, judge my vow; the quick brown fox jumps "
                             "over the lazy dog: (Ver 1.8)";
     const QString dateLine = "VERSION - 12/26/2020";
-    for (int i = 0; i < kLabels; ++i) {
+    for (int i = 0; i < counts.labels; ++i) {
         const QString caption = i == 0 ? heading : i == 1 ? dateLine : QString("Label %1").arg(i);
         auto* label = new QLabel(caption, window);
-        if (i < kLabelsOwnFont) {
+        if (i < counts.labelsOwnFont) {
             label->setFont(serif(i == 0 ? 24 : 16));
         }
         label->adjustSize();
         label->move(20 + (i % 16) * 80, 45 + (i / 16) * 70);
-        label->setVisible(i < kLabelsShown);
+        label->setVisible(i < counts.labelsShown);
     }
-    for (int i = 0; i < kOptions; ++i) {
+    for (int i = 0; i < counts.options; ++i) {
         auto* option = new QRadioButton(QString("Option button %1").arg(i), window);
         option->setAutoExclusive(false);
-        if (i < kOptionsOwnFont) {
+        if (i < counts.optionsOwnFont) {
             option->setFont(serif(i < 6 ? 16 : 13, i < 3));
         }
         option->setGeometry(30 + (i % 6) * 200, 450 + (i / 6) * 40, 160, 17);
-        option->setVisible(i < kOptionsShown);
+        option->setVisible(i < counts.optionsShown);
     }
     auto* box = new QCheckBox("Enable Comments", window);
     box->setGeometry(656, 665, 131, 17);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/catalogue.h"
+
 class QWidget;
 
 namespace bench {
@@ -9,6 +11,7 @@ namespace bench {
 // boxes, push buttons and status bars as the program's window, the same
 // fonts and colours and the same controls shown at start, made in a plain
 // loop with no control table, no toolkit layer and no circuit.
-QWidget* createFloorWindow();
+// The counts come from the window's catalogue, so the two cannot drift apart.
+QWidget* createFloorWindow(const app::ControlCounts& counts);
 
 } // namespace bench

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -67,7 +69,7 @@ int runChild(const std::string& what, int fd) {
         application.MainForm()->window()->installEventFilter(&firstPaint);
         application.Run();
     } else {
-        QWidget* window = bench::createFloorWindow();
+        QWidget* window = bench::createFloorWindow(app::catalogueCounts());
         window->installEventFilter(&firstPaint);
         window->show();
         QApplication::exec();

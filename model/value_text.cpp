@@ -2,6 +2,7 @@
 
 #include "model/powers_of_ten.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -20,6 +21,11 @@ std::string g_separator = ".";
 constexpr long long kZeroPower = 5120;
 constexpr int kExponentStop = 500;
 
+// A digit position, known not to be negative where it is used.
+std::size_t at(int position) {
+    return static_cast<std::size_t>(position);
+}
+
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -34,12 +40,12 @@ Extended scaleByPowerOfTen(Extended value, long long power) {
         return 0;
     }
     auto apply = [&](Extended factor) { value = power < 0 ? value / factor : value * factor; };
-    apply(powers_of_ten::kPowersBelow32[magnitude % 32]);
+    apply(powers_of_ten::kPowersBelow32[static_cast<std::size_t>(magnitude % 32)]);
     if (const long long k = (magnitude / 32) % 16; k != 0) {
-        apply(powers_of_ten::kPowersOf32[k]);
+        apply(powers_of_ten::kPowersOf32[static_cast<std::size_t>(k)]);
     }
     if (const long long k = magnitude / 512; k != 0) {
-        apply(powers_of_ten::kPowersOf512[k]);
+        apply(powers_of_ten::kPowersOf512[static_cast<std::size_t>(k)]);
     }
     return value;
 }
@@ -84,15 +90,15 @@ DecimalDigits cutDigits(const DecimalDigits& d, int keep) {
     if (keep < 0) {
         return {};
     }
-    DecimalDigits r{d.digits.substr(0, keep), d.point};
-    if (d.digits[keep] >= '5') {
+    DecimalDigits r{d.digits.substr(0, at(keep)), d.point};
+    if (d.digits[at(keep)] >= '5') {
         int i = keep - 1;
-        while (i >= 0 && r.digits[i] == '9') {
-            r.digits[i] = '0';
+        while (i >= 0 && r.digits[at(i)] == '9') {
+            r.digits[at(i)] = '0';
             --i;
         }
         if (i >= 0) {
-            ++r.digits[i];
+            ++r.digits[at(i)];
         } else {
             r.digits.insert(r.digits.begin(), '1');
             ++r.point;
@@ -206,13 +212,13 @@ std::string generalForm(double value) {
         if (n <= 0) {
             out += '0';
         } else {
-            out += d.digits.substr(0, std::min(n, count));
-            out.append(std::max(0, n - count), '0');
+            out += d.digits.substr(0, at(std::min(n, count)));
+            out.append(at(std::max(0, n - count)), '0');
         }
         if (count > std::max(n, 0)) {
             out += g_separator;
-            out.append(std::max(0, -n), '0');
-            out += d.digits.substr(std::max(n, 0));
+            out.append(at(std::max(0, -n)), '0');
+            out += d.digits.substr(at(std::max(n, 0)));
         }
         return out;
     }
@@ -248,17 +254,17 @@ std::string patternForm(const std::string& pattern, double value) {
         const int n = rounded.point;
         const int count = static_cast<int>(rounded.digits.size());
         if (n > 0) {
-            integerDigits = rounded.digits.substr(0, std::min(n, count));
-            integerDigits.append(std::max(0, n - count), '0');
-            fractionDigits = count > n ? rounded.digits.substr(n) : "";
+            integerDigits = rounded.digits.substr(0, at(std::min(n, count)));
+            integerDigits.append(at(std::max(0, n - count)), '0');
+            fractionDigits = count > n ? rounded.digits.substr(at(n)) : "";
         } else {
-            fractionDigits = std::string(-n, '0') + rounded.digits;
+            fractionDigits = std::string(at(-n), '0') + rounded.digits;
         }
     } else if (!hasZeroPlaceholder && !exact.isZero() && fractionPlaceholders > 0 &&
                exact.point == -fractionPlaceholders) {
         // A magnitude whose first digit falls just below the last placeholder
         // and rounds away still writes its zeros (0.0004 -> ".000").
-        fractionDigits = std::string(fractionPlaceholders, '0');
+        fractionDigits = std::string(at(fractionPlaceholders), '0');
     }
 
     std::string out = (value < 0 && !rounded.isZero()) ? "-" : "";
@@ -275,10 +281,10 @@ std::string patternForm(const std::string& pattern, double value) {
         } else if (dot == std::string::npos || k < dot) {
             const int digit = length - integerPlaceholders + integerIndex;
             if (integerIndex == 0 && digit > 0) {
-                out += integerDigits.substr(0, digit);
+                out += integerDigits.substr(0, at(digit));
             }
             if (digit >= 0) {
-                out += integerDigits[digit];
+                out += integerDigits[at(digit)];
             } else if (c == '0') {
                 out += '0';
             }
@@ -290,7 +296,7 @@ std::string patternForm(const std::string& pattern, double value) {
                     out += g_separator;
                     separatorWritten = true;
                 }
-                out += hasDigit ? fractionDigits[fractionIndex] : '0';
+                out += hasDigit ? fractionDigits[at(fractionIndex)] : '0';
             }
             ++fractionIndex;
         }

@@ -8,7 +8,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh" >/dev/null
 if [ ! -f "$root/build-asan/build.ninja" ]; then
     cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-        -DLADDER_SANITIZE=ON -DLADDER_BENCHMARKS=OFF
+        -DLADDER_SANITIZE=ON -DLADDER_BENCHMARKS=OFF -DLADDER_WERROR="${LADDER_WERROR:-OFF}"
 fi
 cmake --build "$root/build-asan"
 export QT_QPA_PLATFORM=offscreen

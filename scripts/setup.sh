@@ -24,6 +24,7 @@ if ((${#missing[@]})); then
 fi
 
 if [ ! -f "$root/build/build.ninja" ]; then
-    cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DLADDER_WERROR="${LADDER_WERROR:-OFF}"
 fi
 cmake --build "$root/build"

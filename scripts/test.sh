@@ -10,7 +10,8 @@ ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)"
 # bits as on this machine.
 if [ ! -f "$root/build-arm64/build.ninja" ]; then
     cmake -S "$root" -B "$root/build-arm64" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" -DLADDER_MODEL_ONLY=ON
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" -DLADDER_MODEL_ONLY=ON \
+        -DLADDER_WERROR="${LADDER_WERROR:-OFF}"
 fi
 cmake --build "$root/build-arm64"
 ctest --test-dir "$root/build-arm64" --output-on-failure -j "$(nproc)"

@@ -2,6 +2,7 @@
 
 #include "app/vcl/widgets.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -112,8 +113,9 @@ void TApplication::NoteRevealed(QWidget* widget) {
 // An action that disables or hides the control the keyboard was on (a step
 // button greys itself out) passes the focus on, so that a keyboard user goes
 // on from where they were: to the first control of the same kind that the
-// action revealed (usually the next step), else to the next control in the
-// tab order as the window now stands.
+// action revealed (usually the next step), else to the next button in the
+// tab order as the window now stands (something to act with, not a display
+// box, where Qt itself would have put it), else to the next control at all.
 void TApplication::keepKeyboardPlace(QWidget* focused) {
     if (focused == nullptr || !focused->window()->isVisible() ||
         (focused->isVisible() && focused->isEnabled())) {
@@ -126,13 +128,15 @@ void TApplication::keepKeyboardPlace(QWidget* focused) {
     auto wasRevealed = [this](QWidget* widget) {
         return std::find(revealed_.begin(), revealed_.end(), widget) != revealed_.end();
     };
-    for (bool sameKindRevealedOnly : {true, false}) {
+    const std::function<bool(QWidget*)> preferences[] = {
+        [&](QWidget* w) { return wasRevealed(w) && w->metaObject() == focused->metaObject(); },
+        [](QWidget* w) { return qobject_cast<QAbstractButton*>(w) != nullptr; },
+        [](QWidget*) { return true; },
+    };
+    for (const auto& preferred : preferences) {
         for (QWidget* next = focused->nextInFocusChain(); next != focused;
              next = next->nextInFocusChain()) {
-            const bool candidate =
-                !sameKindRevealedOnly ||
-                (wasRevealed(next) && next->metaObject() == focused->metaObject());
-            if (candidate && takesFocus(next)) {
+            if (preferred(next) && takesFocus(next)) {
                 next->setFocus(Qt::TabFocusReason);
                 return;
             }

@@ -31,6 +31,13 @@ int BevelEdit::borderWidth() const {
     return kBorder;
 }
 
+void BevelEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (isReadOnly()) {
+        deselect();
+    }
+}
+
 void BevelEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     QPainter painter(this);

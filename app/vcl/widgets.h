@@ -23,6 +23,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A read-only box that takes the focus keeps its colour: no selection
+    // (the dotted focus frame shows where the keyboard is).
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     TBevel bevel_;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -453,7 +454,9 @@ std::vector<std::uint32_t> exactPowerOfTen(int n) {
 // The extended value nearest to an exact integer, ties to even.
 Extended nearestExtended(const std::vector<std::uint32_t>& words) {
     const int length = static_cast<int>(words.size()) * 32 - __builtin_clz(words.back());
-    auto bit = [&](int k) { return k >= 0 && (words[k / 32] >> (k % 32) & 1) != 0; };
+    auto bit = [&](int k) {
+        return k >= 0 && ((words[static_cast<std::size_t>(k / 32)] >> (k % 32)) & 1) != 0;
+    };
     std::uint64_t significand = 0;
     for (int k = length - 1; k >= length - 64; --k) {
         significand = significand << 1 | std::uint64_t{bit(k)};

@@ -29,9 +29,9 @@ inline MeshSolution solveMeshes(const Ladder& c) {
     }};
     const L scale = std::fabs(m[0][0]) * std::fabs(m[1][1]) * std::fabs(m[2][2]);
     L determinant = 1;
-    for (int col = 0; col < 3; ++col) {
-        int pivot = col;
-        for (int row = col + 1; row < 3; ++row) {
+    for (std::size_t col = 0; col < 3; ++col) {
+        std::size_t pivot = col;
+        for (std::size_t row = col + 1; row < 3; ++row) {
             if (std::fabs(m[row][col]) > std::fabs(m[pivot][col])) {
                 pivot = row;
             }
@@ -41,9 +41,9 @@ inline MeshSolution solveMeshes(const Ladder& c) {
             return {};
         }
         determinant *= m[col][col];
-        for (int row = col + 1; row < 3; ++row) {
+        for (std::size_t row = col + 1; row < 3; ++row) {
             const L factor = m[row][col] / m[col][col];
-            for (int k = col; k < 4; ++k) {
+            for (std::size_t k = col; k < 4; ++k) {
                 m[row][k] -= factor * m[col][k];
             }
         }

@@ -137,7 +137,8 @@ private:
             return odd[pick(odd.size())];
         }
         std::uniform_int_distribution<int> length(1000, 3000);
-        return std::string(length(rng_), percent(rng_) < 50 ? '9' : 'x');
+        const auto size = static_cast<std::size_t>(length(rng_));
+        return std::string(size, percent(rng_) < 50 ? '9' : 'x');
     }
 
     void clickSomething() {

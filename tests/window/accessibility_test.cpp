@@ -3,6 +3,7 @@
 #include "tests/window/window_fixture.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QAccessibleInterface>
 #include <QMessageBox>
 #include <QTimer>
@@ -170,4 +171,27 @@ TEST_F(Access, ErrorBoxIsAnnouncedAsAnAlert) {
 
     EXPECT_EQ(role, "alert");
     EXPECT_EQ(message, "'22 K' is not a valid floating point value.");
+}
+
+// A step that hides its own focused button and reveals no next step hands
+// the keyboard to the next button in the tab order, not to a display box;
+// and a display box the student tabs onto keeps its colour (no selection).
+TEST_F(Access, FocusLeavingAHiddenStepGoesToAButtonAndBoxesKeepTheirColour) {
+    clickAll({f->btnComputeALLtoRT, f->btnShow_Power_Values});
+    ASSERT_TRUE(shown(f->nmePR1));
+    tabTo(f->btnExpandALLtoRL);
+    press(Qt::Key_Space);
+    EXPECT_EQ(text(f->nmeERL), ".285 V");
+    EXPECT_FALSE(shown(f->btnExpandALLtoRL));
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_NE(qobject_cast<QAbstractButton*>(focused()), nullptr)
+        << "the focus went to " << focused()->objectName().toStdString();
+    EXPECT_FALSE(f->nmePR1->edit()->hasSelectedText());
+
+    tabTo(f->nmePR1);
+    EXPECT_FALSE(f->nmePR1->edit()->hasSelectedText()) << "painted in the selection's blue";
+    EXPECT_EQ(colour(f->nmePR1), QColor(255, 0, 255));
+    tabTo(f->sVolts);
+    EXPECT_TRUE(f->sVolts->edit()->isReadOnly() || f->sVolts->edit()->hasSelectedText())
+        << "a box the student can type in is still selected whole on Tab";
 }

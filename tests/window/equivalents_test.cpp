@@ -148,3 +148,54 @@ TEST_F(Equivalents, ShortedLoadGivesTheShortCircuitCurrentOnBothSides) {
     EXPECT_EQ(text(f->nmeERL2), " V");
     EXPECT_EQ(text(f->nmePRL2), " mw");
 }
+
+// Where the equivalent-circuit steps rewrite the voltage and current of R3
+// and R8, their powers follow: I x E, in the step's own style.
+TEST_F(Equivalents, PowersOfR3AndR8FollowTheEquivalentSteps) {
+    const model::CircuitValues& v = f->circuit;
+    clickAll({f->btnComputeALL, f->btnShow_Power_Values});
+    const std::string powerOfLoad = text(f->nmePRL);
+    EXPECT_EQ(text(f->nmePR3), ".027 mw") << "the full ladder's power, before";
+
+    click(f->btnShow_ISC);
+    EXPECT_EQ(text(f->nmeER3), ".468 V");
+    EXPECT_EQ(text(f->nmeIR3), ".092ma");
+    EXPECT_EQ(text(f->nmePR3), ".043 mw");
+    EXPECT_EQ(text(f->nmeER8), ".431 V");
+    EXPECT_EQ(text(f->nmePR8), ".04 mw");
+    double expected = 0;
+    model::store(expected, model::ext(v.IR3) * v.ER3);
+    EXPECT_EQ(v.PR3, expected);
+    EXPECT_TRUE(shown(f->nmePR3) && shown(f->nmePR8));
+    EXPECT_EQ(text(f->nmePRL), powerOfLoad) << "the load is not an element of these steps";
+
+    click(f->btnCompute_EOC);
+    EXPECT_EQ(text(f->nmeER3), "0.00 V");
+    EXPECT_EQ(text(f->nmeIR3), "0.00 ma");
+    EXPECT_EQ(text(f->nmePR3), "0.00 mw");
+    EXPECT_EQ(text(f->nmePR8), "0.00 mw");
+    EXPECT_EQ(v.PR3, 0);
+    EXPECT_EQ(v.PR8, 0);
+    EXPECT_TRUE(errors.empty());
+}
+
+// The load is read back from its read-only box in the panel; a change of the
+// regional settings between writing and reading it must not break that.
+TEST_F(Equivalents, LoadReadBackSurvivesAChangeOfSeparator) {
+    clickAll({f->btnCompute_EOC, f->btnCompute_R_Thev});
+    EXPECT_EQ(text(f->nmeRL2), "3.9");
+    model::setDecimalSeparator(","); // what the regional-settings follower does
+    click(f->btnComputeRL_Values);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(f->circuit.RL2, 3.9);
+    EXPECT_EQ(text(f->nmeRT2), "19,243 K");
+    EXPECT_EQ(text(f->nmeERL2), ",285 V");
+
+    // Written again under the new separator, it is read back with that one.
+    clickAll({f->btnRestore_Originals, f->btnCompute_EOC, f->btnCompute_R_Thev});
+    EXPECT_EQ(text(f->nmeRL2), "3,9");
+    model::setDecimalSeparator(".");
+    click(f->btnComputeRL_Values);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(text(f->nmeRT2), "19.243 K");
+}
