@@ -379,8 +379,7 @@ void createLabels(TForm2* form, std::span<const LabelRow> rows) {
             label->SetFont(fontFor(row.font));
         }
         label->Color = row.color;
-        label->label()->adjustSize();
-        label->label()->move(row.left, row.top);
+        label->SetPosition(row.left, row.top);
         label->Visible = row.visible;
         form->*row.field = label;
     }

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/form2.h"
+#include "app/zoom.h"
 
 #include "model/value_text.h"
 
@@ -54,6 +55,7 @@ void startUp(vcl::TApplication& application) {
     application.Initialize();
     application.MainFormOnTaskBar = true;
     application.CreateForm(Form2);
+    followZoom(*Form2, *Form2->StatusBar1);
 }
 
 void followRegionalSettings() {

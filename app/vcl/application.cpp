@@ -13,6 +13,7 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace vcl {
@@ -25,19 +26,28 @@ namespace {
 // look (13-pixel mark, 4 pixels to the caption), so captions fit the widths
 // the window was designed with.
 class ClassicMarks : public QProxyStyle {
+    static constexpr int kMark = 13, kGap = 4;
+
 public:
     ClassicMarks() : QProxyStyle(QStyleFactory::create("Fusion")) {}
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
+        // At the window's zoom, which each control carries. The mark rounds
+        // down like the text; the caption starts where mark and gap end,
+        // rounded up, so a caption the design leaves outside its button (the
+        // selectors') stays outside at every zoom.
+        const double zoom = widget != nullptr ? widget->property("zoom").toDouble() : 0;
+        const auto mark = static_cast<int>(std::floor(kMark * zoom + 1e-9));
+        const auto captionStart = static_cast<int>(std::ceil((kMark + kGap) * zoom - 1e-9));
         switch (metric) {
         case PM_ExclusiveIndicatorWidth:
         case PM_ExclusiveIndicatorHeight:
         case PM_IndicatorWidth:
         case PM_IndicatorHeight:
-            return 13;
+            return zoom > 0 ? std::max(1, mark) : kMark;
         case PM_RadioButtonLabelSpacing:
         case PM_CheckBoxLabelSpacing:
-            return 4;
+            return zoom > 0 ? captionStart - std::max(1, mark) : kGap;
         default:
             return QProxyStyle::pixelMetric(metric, option, widget);
         }

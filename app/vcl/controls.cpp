@@ -33,11 +33,24 @@ void TControl::setEnabled(bool enabled) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    widget_->setGeometry(left, top, width, height);
+    designBounds_ = QRect(left, top, width, height);
+    ApplyZoom();
+}
+
+void TControl::ApplyZoom() {
+    const double zoom = owner_->Zoom();
+    widget_->setProperty("zoom", zoom);
+    if (designFont_) {
+        widget_->setFont(toQFont(*designFont_, zoom));
+    }
+    if (designBounds_.isValid()) {
+        widget_->setGeometry(owner_->ScaledRect(designBounds_));
+    }
 }
 
 void TControl::SetFont(const TFont& font) {
-    widget_->setFont(toQFont(font));
+    designFont_ = font;
+    widget_->setFont(toQFont(font, owner_->Zoom()));
     // Only the enabled look takes the font's colour; disabled stays grey.
     QPalette palette = widget_->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
@@ -55,6 +68,11 @@ TEdit::TEdit(TForm* owner, const QString& name, TBevel bevel)
 
 BevelEdit* TEdit::edit() const {
     return static_cast<BevelEdit*>(widget());
+}
+
+void TEdit::ApplyZoom() {
+    edit()->setZoom(Owner()->Zoom());
+    TControl::ApplyZoom();
 }
 
 std::string TEdit::getText() const {
@@ -91,6 +109,16 @@ TLabel::TLabel(TForm* owner, const QString& name, const QString& caption)
 
 QLabel* TLabel::label() const {
     return static_cast<QLabel*>(widget());
+}
+
+void TLabel::SetPosition(int left, int top) {
+    SetBounds(left, top, 1, 1); // the size follows the caption
+}
+
+void TLabel::ApplyZoom() {
+    TControl::ApplyZoom();
+    label()->adjustSize();
+    label()->move(Owner()->ScaledRect(designBounds()).topLeft());
 }
 
 // ------------------------------------------------------------ buttons

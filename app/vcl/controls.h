@@ -15,7 +15,10 @@
 #include "app/vcl/property.h"
 #include "app/vcl/widgets.h"
 
+#include <QRect>
+
 #include <functional>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -51,13 +54,24 @@ public:
     const QString& Name() const { return name_; }
     TForm* Owner() const { return owner_; }
     QWidget* widget() const { return widget_; }
+    // Place, size and font as designed; the control shows them at its
+    // window's zoom.
     void SetBounds(int left, int top, int width, int height);
     void SetFont(const TFont& font);
+    // Shows the design at the window's zoom again (the window calls this when
+    // its zoom changes).
+    virtual void ApplyZoom();
+
+protected:
+    const QRect& designBounds() const { return designBounds_; }
+    const std::optional<TFont>& designFont() const { return designFont_; }
 
 private:
     TForm* owner_;
     QString name_;
     QWidget* widget_;
+    QRect designBounds_;
+    std::optional<TFont> designFont_;
     bool visible_ = true;
     bool enabled_ = true;
 };
@@ -81,6 +95,7 @@ public:
     bool OEMConvert = false;
 
     BevelEdit* edit() const;
+    void ApplyZoom() override;
 
 private:
     TColor color_ = clWindow;
@@ -93,6 +108,9 @@ public:
     TLabel(TForm* owner, const QString& name, const QString& caption);
     TColor Color = clWindowText;
     QLabel* label() const;
+    // A label is as large as its caption needs, at its top-left corner.
+    void SetPosition(int left, int top);
+    void ApplyZoom() override;
 };
 
 class TButtonControl : public TControl {

@@ -19,6 +19,9 @@ struct TFont {
     TColor Color = clWindowText;
 };
 
-QFont toQFont(const TFont& font);
+// The font at a zoom of the window (1: as designed). Sizes stay whole pixels,
+// so text is drawn crisp at every zoom, and round down, so a caption that
+// fits its control as designed fits it at every zoom.
+QFont toQFont(const TFont& font, double zoom = 1);
 
 } // namespace vcl

@@ -6,6 +6,9 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vcl {
 
 TForm::TForm() : window_(new FormWindow) {
@@ -29,7 +32,28 @@ void TForm::SetCaption(const QString& caption) {
 }
 
 void TForm::SetClientSize(int width, int height) {
-    window_->setFixedSize(width, height);
+    clientSize_ = QSize(width, height);
+    window_->setFixedSize(ScaledRect(QRect(QPoint(0, 0), clientSize_)).size());
+}
+
+QRect TForm::ScaledRect(const QRect& design) const {
+    auto scale = [this](int pixels) { return static_cast<int>(std::lround(pixels * zoom_)); };
+    const int left = scale(design.left()), top = scale(design.top());
+    const int right = scale(design.left() + design.width());
+    const int bottom = scale(design.top() + design.height());
+    return QRect(left, top, std::max(1, right - left), std::max(1, bottom - top));
+}
+
+void TForm::SetZoom(double zoom) {
+    if (zoom == zoom_) {
+        return;
+    }
+    zoom_ = zoom;
+    window_->setFont(toQFont(font_, zoom_));
+    SetClientSize(clientSize_.width(), clientSize_.height());
+    for (const auto& control : controls_) {
+        control->ApplyZoom();
+    }
 }
 
 void TForm::SetColor(TColor color) {
@@ -40,7 +64,7 @@ void TForm::SetColor(TColor color) {
 
 void TForm::SetFont(const TFont& font) {
     font_ = font;
-    window_->setFont(toQFont(font));
+    window_->setFont(toQFont(font, zoom_));
     QPalette palette = window_->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::WindowText, toQColor(font.Color));

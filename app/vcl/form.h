@@ -5,6 +5,9 @@
 
 #include "app/vcl/controls.h"
 
+#include <QRect>
+#include <QSize>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -39,6 +42,17 @@ public:
     void SetColor(TColor color);
     void SetFont(const TFont& font);
     const TFont& Font() const { return font_; }
+    QSize ClientSize() const { return clientSize_; }
+
+    // The scale at which the whole window is shown: every place, size, font
+    // and frame of the design times this (1, the design itself). Controls
+    // are laid out again, so text stays crisp and clicks and screen readers
+    // find each control where it is drawn.
+    double Zoom() const { return zoom_; }
+    void SetZoom(double zoom);
+    // A rectangle of the design as shown at the zoom: its edges scaled and
+    // rounded, so neighbours stay neighbours.
+    QRect ScaledRect(const QRect& design) const;
 
     void Show();
     // Closes the window at once, without a question; closing the main
@@ -67,6 +81,8 @@ private:
     QWidget* window_;
     TUserEvents* userEvents_ = nullptr;
     TFont font_;
+    QSize clientSize_;
+    double zoom_ = 1;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<TRadioButton*> radioButtons_;
 };

@@ -4,6 +4,9 @@
 #include <QAccessibleWidget>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vcl {
 
 namespace {
@@ -11,24 +14,34 @@ const QColor kHighlight(255, 255, 255);
 const QColor kLight(227, 227, 227);
 const QColor kShadow(160, 160, 160);
 const QColor kDarkShadow(105, 105, 105);
-constexpr int kBorder = 2;
 } // namespace
 
 BevelEdit::BevelEdit(TBevel bevel, QWidget* parent) : QLineEdit(parent), bevel_(bevel) {
     setFrame(false);
+    setZoom(1);
+}
+
+void BevelEdit::setZoom(double zoom) {
+    zoom_ = zoom;
     setTextMargins(borderWidth() + 1, 0, borderWidth() + 1, 0);
+    update();
+}
+
+// A ring at least one pixel wide at every zoom.
+int BevelEdit::scaled(int pixels) const {
+    return std::max(1, static_cast<int>(std::lround(pixels * zoom_)));
 }
 
 int BevelEdit::borderWidth() const {
     switch (bevel_) {
     case TBevel::RaisedTile3:
-        return 6 + kBorder;
+        return 2 * scaled(3) + 2 * scaled(1);
     case TBevel::LoweredTile1:
-        return 2 + kBorder;
+        return 2 * scaled(1) + 2 * scaled(1);
     case TBevel::None:
         break;
     }
-    return kBorder;
+    return 2 * scaled(1);
 }
 
 void BevelEdit::focusInEvent(QFocusEvent* event) {
@@ -56,18 +69,18 @@ void BevelEdit::paintEvent(QPaintEvent* event) {
     };
     switch (bevel_) {
     case TBevel::RaisedTile3:
-        ring(kHighlight, kShadow, 3);
-        ring(kHighlight, kShadow, 3);
+        ring(kHighlight, kShadow, scaled(3));
+        ring(kHighlight, kShadow, scaled(3));
         break;
     case TBevel::LoweredTile1:
-        ring(kShadow, kHighlight, 1);
-        ring(kShadow, kHighlight, 1);
+        ring(kShadow, kHighlight, scaled(1));
+        ring(kShadow, kHighlight, scaled(1));
         break;
     case TBevel::None:
         break;
     }
-    ring(kShadow, kHighlight, 1);
-    ring(kDarkShadow, kLight, 1);
+    ring(kShadow, kHighlight, scaled(1));
+    ring(kDarkShadow, kLight, scaled(1));
     if (hasFocus()) {
         // The focus must stay visible on every colour of box.
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));

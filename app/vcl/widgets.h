@@ -20,6 +20,8 @@ class BevelEdit : public QLineEdit {
 public:
     BevelEdit(TBevel bevel, QWidget* parent);
     int borderWidth() const;
+    // The frame's rings are as wide as the window's zoom makes them.
+    void setZoom(double zoom);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,7 +30,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    int scaled(int pixels) const;
     TBevel bevel_;
+    double zoom_ = 1;
 };
 
 // An option button or check box that takes a click anywhere on its rectangle

@@ -2,10 +2,12 @@
 """The program as a screen reader meets it: on a virtual X display with the
 desktop's accessibility bus (AT-SPI), find the window, read a box's name and
 value, press "Compute ALL Values" through its accessible action, and read the
-result the way a screen reader would announce it.
+result the way a screen reader would announce it, at the place on the screen
+where the window draws it (also when the window is scaled to fit a small
+screen: --screen 1366x768).
 
 Runs inside a private session bus:
-    dbus-run-session -- python3 atspi_test.py PATH/TO/Ladder
+    dbus-run-session -- python3 atspi_test.py PATH/TO/Ladder [--screen WxH]
 """
 import os
 import subprocess
@@ -42,7 +44,8 @@ def value_of(node):
 
 def main():
     program = os.path.abspath(sys.argv[1])
-    server, env = start_xvfb()
+    screen = sys.argv[sys.argv.index("--screen") + 1] if "--screen" in sys.argv else "1600x900"
+    server, env = start_xvfb(screen)
     env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     app = None
     try:
@@ -74,7 +77,17 @@ def main():
         voltage = wait_for("R1 voltage to show", lambda: (
             lambda node: node if node is not None and value_of(node) == "5.273 V" else None)(
                 find(window, "R1 voltage")))
-        print(f"ok: '{voltage.name}, {value_of(voltage)}' read through AT-SPI")
+        # Where the screen reader says the box is: its design place (238, 60,
+        # 65 x 23) at the window's zoom, relative to the window.
+        frame = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        box = voltage.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        zoom = frame.width / 1400
+        expected = [round(v * zoom) for v in (238, 60, 65, 23)]
+        seen = [box.x - frame.x, box.y - frame.y, box.width, box.height]
+        if any(abs(a - b) > 1 for a, b in zip(seen, expected)):
+            sys.exit(f"FAIL: R1 voltage is told at {seen}, drawn at {expected} (zoom {zoom:.3f})")
+        print(f"ok: '{voltage.name}, {value_of(voltage)}' read through AT-SPI at {seen}, "
+              f"window {frame.width}x{frame.height}")
     finally:
         if app is not None:
             app.terminate()

@@ -6,11 +6,12 @@ import tempfile
 import time
 
 
-def start_xvfb():
-    """Starts Xvfb on a free display, wider than the window; returns the
-    server and the environment for programs to run on it."""
+def start_xvfb(screen="1600x900"):
+    """Starts Xvfb on a free display (by default wider than the window);
+    returns the server and the environment for programs to run on it, with
+    settings of their own (nothing remembered from the user's)."""
     read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x900x24",
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{screen}x24",
                                "-nolisten", "tcp"], pass_fds=(write_end,),
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
@@ -19,6 +20,7 @@ def start_xvfb():
     env = {k: v for k, v in os.environ.items() if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}
     env["DISPLAY"] = display
     env.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="ladder-e2e-"))
+    env["XDG_CONFIG_HOME"] = tempfile.mkdtemp(prefix="ladder-e2e-config-")
     return server, env
 
 

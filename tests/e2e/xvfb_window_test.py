@@ -1,10 +1,16 @@
 #!/usr/bin/env python3
 """The real program on a real X display: start it under Xvfb, find its window
-by its caption, check the client size, click "Compute ALL Values" and then
+by its caption, check its size, click "Compute ALL Values" and then
 "Show_Power_Values" with real pointer events, check the screen shows the boxes
 of the analysis where the window puts them, and close it with Alt+F4.
 
-    xvfb_window_test.py PATH/TO/Ladder
+On a screen that holds the window (the default, 1600 x 900) it opens at the
+design's size, and the zoom keys change its size and are remembered for the
+next start. On a smaller one (--screen 1366x768, a common laptop) it opens
+scaled down to fit, and the clicks and boxes are where the scaled window
+draws them.
+
+    xvfb_window_test.py PATH/TO/Ladder [--screen WxH]
 """
 import os
 import struct
@@ -16,9 +22,9 @@ from xserver import start_xvfb, wait_for
 
 CAPTION = "Ladder Circuit Computatios:"
 
-# Places in the window (left, top, width, height) and the colour the student
-# must see filling them: the total resistance (lime), the powers (fuchsia) and
-# a voltage box (money green).
+# Places in the window's design (left, top, width, height) and the colour
+# the student must see filling them: the total resistance (lime), the powers
+# (fuchsia) and a voltage box (money green).
 LIME, FUCHSIA, MONEY_GREEN = (0, 255, 0), (255, 0, 255), (192, 220, 192)
 BOXES = {
     "nmeRT": ((208, 220, 71, 30), LIME),
@@ -60,53 +66,116 @@ def screenshot(window, env):
     return width, height, pixel
 
 
-def share_of(pixel, box, colour):
-    left, top, width, height = box
-    points = [(x, y) for x in range(left, left + width) for y in range(top, top + height)]
+def share_of(pixel, box, colour, zoom):
+    """How much of a design box, as drawn at the zoom, has the colour (a
+    pixel's margin left out, where rounding may put the neighbour's edge)."""
+    left, top, width, height = (round(v * zoom) for v in box)
+    points = [(x, y) for x in range(left + 1, left + width - 1)
+              for y in range(top + 1, top + height - 1)]
     return sum(1 for x, y in points if pixel(x, y) == colour) / len(points)
+
+
+def start(program, env):
+    app = subprocess.Popen([program], env=env)
+    window = wait_for("the window", lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", f"^{CAPTION}$"], env=env,
+        capture_output=True, text=True).stdout.split())[0]
+    return app, window
+
+
+def size_of(window, env):
+    geometry = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell",
+                                                      window, env=env).split())
+    return int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+
+
+def settled_size(window, env):
+    """The window's size once it stops changing (it may fit itself to the
+    screen right after it appears)."""
+    last = None
+    for _ in range(30):
+        time.sleep(0.2)
+        size = size_of(window, env)
+        if size == last:
+            return size
+        last = size
+    return last
+
+
+def close(app, window, env):
+    run("xdotool", "windowfocus", "--sync", window, env=env)
+    run("xdotool", "key", "--clearmodifiers", "alt+F4", env=env)
+    try:
+        code = app.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        sys.exit("FAIL: Alt+F4 did not end the program")
+    if code != 0:
+        sys.exit(f"FAIL: the program ended with exit code {code}")
+
+
+def check_zoom_keys(program, app, window, env):
+    """Ctrl+Minus, Ctrl+Plus and Ctrl+0 resize the window by steps, and the
+    choice is there again at the next start."""
+    run("xdotool", "windowfocus", "--sync", window, env=env)
+    for keys, expected in (("ctrl+minus", (1260, 720)), ("ctrl+plus", (1400, 800)),
+                           ("ctrl+plus", (1540, 880)), ("ctrl+minus", (1400, 800)),
+                           ("ctrl+minus", (1260, 720))):
+        run("xdotool", "key", "--clearmodifiers", keys, env=env)
+        size = settled_size(window, env)
+        if size != expected:
+            sys.exit(f"FAIL: after {keys} the window is {size}, expected {expected}")
+    close(app, window, env)
+    app, window = start(program, env)
+    if settled_size(window, env) != (1260, 720):
+        sys.exit(f"FAIL: the zoom was not remembered: {size_of(window, env)}")
+    run("xdotool", "windowfocus", "--sync", window, env=env)
+    run("xdotool", "key", "--clearmodifiers", "ctrl+0", env=env)
+    if settled_size(window, env) != (1400, 800):
+        sys.exit("FAIL: Ctrl+0 did not bring the design's size back")
+    return app, window
 
 
 def main():
     program = os.path.abspath(sys.argv[1])
-    server, env = start_xvfb()
+    screen = sys.argv[sys.argv.index("--screen") + 1] if "--screen" in sys.argv else "1600x900"
+    screen_width, screen_height = (int(v) for v in screen.split("x"))
+    server, env = start_xvfb(screen)
     app = None
     try:
-        app = subprocess.Popen([program], env=env)
-        window = wait_for("the window", lambda: subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--name", f"^{CAPTION}$"], env=env,
-            capture_output=True, text=True).stdout.split())[0]
+        app, window = start(program, env)
+        width, height = settled_size(window, env)
+        zoom = width / 1400
+        if width > screen_width or height > screen_height:
+            sys.exit(f"FAIL: the window is {width}x{height} on a {screen} screen")
+        if abs(height / 800 - zoom) > 0.005:
+            sys.exit(f"FAIL: {width}x{height} is not the design's proportion")
+        fits = screen_width >= 1400 and screen_height >= 800
+        if fits and (width, height) != (1400, 800):
+            sys.exit(f"FAIL: client size {width}x{height}, expected 1400x800")
+        if not fits and zoom < 0.9:
+            sys.exit(f"FAIL: scaled to {zoom:.2f}, smaller than the screen needs")
 
-        geometry = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell",
-                                                          window, env=env).split())
-        if (geometry["WIDTH"], geometry["HEIGHT"]) != ("1400", "800"):
-            sys.exit(f"FAIL: client size {geometry['WIDTH']}x{geometry['HEIGHT']}, expected 1400x800")
-
-        time.sleep(0.5)
         _, _, before = screenshot(window, env)
         for name, (box, colour) in BOXES.items():
-            if share_of(before, box, colour) > 0.05:
+            if share_of(before, box, colour, zoom) > 0.05:
                 sys.exit(f"FAIL: {name} shows before any computation")
 
         for x, y in (COMPUTE_ALL, SHOW_POWER):
-            run("xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1", env=env)
+            run("xdotool", "mousemove", "--window", window, str(round(x * zoom)),
+                str(round(y * zoom)), "click", "1", env=env)
             time.sleep(0.4)
 
-        width, height, after = screenshot(window, env)
+        _, _, after = screenshot(window, env)
         for name, (box, colour) in BOXES.items():
-            share = share_of(after, box, colour)
+            share = share_of(after, box, colour, zoom)
             if share < 0.15:
                 sys.exit(f"FAIL: {name} is {share:.0%} {colour} after the clicks, expected its box there")
 
-        run("xdotool", "windowfocus", "--sync", window, env=env)
-        run("xdotool", "key", "--clearmodifiers", "alt+F4", env=env)
-        try:
-            code = app.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            sys.exit("FAIL: Alt+F4 did not end the program")
-        if code != 0:
-            sys.exit(f"FAIL: the program ended with exit code {code}")
+        if fits:
+            app, window = check_zoom_keys(program, app, window, env)
+        close(app, window, env)
         app = None
-        print(f"ok: window {width}x{height}, analysis boxes in place, closed cleanly")
+        print(f"ok: window {width}x{height} on {screen}, analysis boxes in place, closed cleanly")
     finally:
         if app is not None:
             app.kill()

@@ -22,7 +22,10 @@
 
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { start(); }
+
+    // The program's start-up, as when the student starts it.
+    void start() {
         model::setDecimalSeparator(".");
         application_ = std::make_unique<vcl::TApplication>();
         application_->SetErrorBox([this](const QString& title, const QString& text) {
@@ -39,6 +42,12 @@ protected:
     void TearDown() override {
         application_.reset();
         model::setDecimalSeparator(".");
+    }
+
+    // The program ended and started again (what it remembers, it keeps).
+    void restart() {
+        application_.reset();
+        start();
     }
 
     // A user's click in the middle of a control the student can see.
