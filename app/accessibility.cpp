@@ -1,27 +1,33 @@
 #include "app/accessibility.h"
 
-#include <QHash>
+#include <algorithm>
+#include <map>
+#include <string_view>
 
 namespace app {
 
 namespace {
 
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
 // "Req2" -> "R(eq2)"; the other elements keep their names.
-QString element(const QString& name) {
-    if (name.startsWith("Req")) {
-        return "R(eq" + name.mid(3) + ")";
+std::string element(const std::string& name) {
+    if (startsWith(name, "Req")) {
+        return "R(eq" + name.substr(3) + ")";
     }
     return name;
 }
 
-bool isElement(const QString& name) {
-    static const QStringList elements = {"R1", "R2", "R3",   "R4",   "R5",   "R6",   "R7",
-                                         "R8", "RL", "Req1", "Req2", "Req3", "Req4", "RT"};
-    return elements.contains(name);
+bool isElement(const std::string& name) {
+    static const std::string_view elements[] = {"R1", "R2", "R3",   "R4",   "R5",   "R6",   "R7",
+                                                "R8", "RL", "Req1", "Req2", "Req3", "Req4", "RT"};
+    return std::find(std::begin(elements), std::end(elements), name) != std::end(elements);
 }
 
-const QHash<QString, QString>& namedControls() {
-    static const QHash<QString, QString> names = {
+const std::map<std::string, std::string, std::less<>>& namedControls() {
+    static const std::map<std::string, std::string, std::less<>> names = {
         {"nmeSource", "Source voltage"},
         {"nmeSourceCurrent", "Source current"},
         {"nmePRT", "Total power"},
@@ -50,42 +56,44 @@ const QHash<QString, QString>& namedControls() {
 
 } // namespace
 
-QString accessibleName(const QString& control, const QString& caption) {
+std::string accessibleName(const std::string& control, const std::string& caption) {
     if (const auto named = namedControls().find(control); named != namedControls().end()) {
-        return *named;
+        return named->second;
     }
-    if (control.startsWith("nme")) {
-        const QString rest = control.mid(3);
+    if (startsWith(control, "nme")) {
+        const std::string rest = control.substr(3);
         if (isElement(rest)) {
             return element(rest);
         }
-        static const QHash<QChar, QString> quantities = {
-            {u'E', " voltage"}, {u'I', " current"}, {u'P', " power"}};
-        if (quantities.contains(rest.front()) && isElement(rest.mid(1))) {
-            return element(rest.mid(1)) + quantities[rest.front()];
+        static const std::map<char, std::string> quantities = {
+            {'E', " voltage"}, {'I', " current"}, {'P', " power"}};
+        if (const auto quantity = quantities.find(rest.empty() ? ' ' : rest.front());
+            quantity != quantities.end() && isElement(rest.substr(1))) {
+            return element(rest.substr(1)) + quantity->second;
         }
     }
-    if (control.startsWith("s") && isElement(control.mid(1))) {
-        return control.mid(1) + " input";
+    if (startsWith(control, "s") && isElement(control.substr(1))) {
+        return control.substr(1) + " input";
     }
-    if (control.startsWith("btn") && isElement(control.mid(3)) && caption == "RadioButton1") {
-        return "Change " + control.mid(3);
+    if (startsWith(control, "btn") && isElement(control.substr(3)) && caption == "RadioButton1") {
+        return "Change " + control.substr(3);
     }
     return caption;
 }
 
-QString accessibleDescription(const QString& control) {
+std::string accessibleDescription(const std::string& control) {
     if (control == "sVolts") {
         return "In volts. Read-only until Change source voltage is selected.";
     }
-    if (control.startsWith("s") && isElement(control.mid(1))) {
-        return "In kilo-ohms. Read-only until Change " + control.mid(1) + " is selected.";
+    if (startsWith(control, "s") && isElement(control.substr(1))) {
+        return "In kilo-ohms. Read-only until Change " + control.substr(1) + " is selected.";
     }
     if (control == "btnSource") {
         return "Clears the computations and unlocks the source voltage input for typing.";
     }
-    if (control.startsWith("btn") && isElement(control.mid(3))) {
-        return "Clears the computations and unlocks the " + control.mid(3) + " input for typing.";
+    if (startsWith(control, "btn") && isElement(control.substr(3))) {
+        return "Clears the computations and unlocks the " + control.substr(3) +
+               " input for typing.";
     }
     return {};
 }

@@ -8,9 +8,6 @@
 // per kind of control creates the controls from the rows and fills the
 // fields of TForm2.
 
-#include <QLabel>
-#include <QWidget>
-
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -351,9 +348,9 @@ namespace {
 
 // The name and description a screen reader announces; buttons pass their
 // caption, which most of them are announced by.
-void describe(TControl* control, const QString& caption = {}) {
-    control->widget()->setAccessibleName(app::accessibleName(control->Name(), caption));
-    control->widget()->setAccessibleDescription(app::accessibleDescription(control->Name()));
+void describe(TControl* control, const std::string& caption = {}) {
+    control->Describe(app::accessibleName(control->Name(), caption),
+                      app::accessibleDescription(control->Name()));
 }
 
 void createEdits(TForm2* form, std::span<const EditRow> rows) {
@@ -450,21 +447,22 @@ void TForm2::createControlPanel() {
 // Tab and Shift+Tab go through the boxes and buttons in their design order;
 // Qt skips the hidden ones.
 void TForm2::applyTabOrder() {
-    std::vector<std::pair<int, QWidget*>> stops = {{55, nmeEXIT->widget()},
-                                                   {91, ckEnable_Comments->widget()}};
+    std::vector<std::pair<int, TControl*>> stops = {{55, nmeEXIT}, {91, ckEnable_Comments}};
     for (std::span<const EditRow> rows :
          {std::span<const EditRow>(kBoardEdits), std::span<const EditRow>(kPanelEdits)}) {
         for (const EditRow& row : rows) {
-            stops.emplace_back(row.tabOrder, (this->*row.field)->widget());
+            stops.emplace_back(row.tabOrder, this->*row.field);
         }
     }
     for (const OptionRow& row : kOptionButtons) {
-        stops.emplace_back(row.tabOrder, (this->*row.field)->widget());
+        stops.emplace_back(row.tabOrder, this->*row.field);
     }
     std::ranges::sort(stops);
-    for (std::size_t i = 1; i < stops.size(); ++i) {
-        QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
+    std::vector<TControl*> order;
+    for (const auto& stop : stops) {
+        order.push_back(stop.second);
     }
+    SetTabOrder(order);
 }
 
 void TForm2::nmeEXITClick(TObject*) {

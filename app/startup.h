@@ -9,12 +9,16 @@ class TApplication;
 namespace app {
 
 // Reads the user's regional settings, sets up the application object and
-// creates the main window into Form2; Run() then shows it.
+// creates the main window into Form2; Run() then shows it. Each edition has
+// its own (desktop/, web/), around the shared createMainWindow.
 void startUp(vcl::TApplication& application);
 
+// The part every edition shares: the application set up and the window
+// created into Form2.
+void createMainWindow(vcl::TApplication& application);
+
 // Takes the decimal separator from the user's regional settings now, and again
-// whenever the desktop announces that they changed (set up once however often
-// this is called).
+// whenever they change (set up once however often this is called).
 void followRegionalSettings();
 
 } // namespace app

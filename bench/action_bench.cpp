@@ -107,7 +107,7 @@ int main(int argc, char* argv[]) {
     vcl::TApplication application;
     app::startUp(application);
     int errors = 0;
-    application.SetErrorBox([&errors](const QString&, const QString&) { ++errors; });
+    application.SetErrorBox([&errors](const std::string&, const std::string&) { ++errors; });
     Form2->Show();
     if (!QTest::qWaitForWindowExposed(Form2->window())) {
         return 1;

@@ -21,8 +21,8 @@ int main(int argc, char* argv[]) {
     }
     vcl::TApplication application;
     app::startUp(application);
-    application.SetErrorBox([](const QString&, const QString& text) {
-        std::fprintf(stderr, "error box: %s\n", qPrintable(text));
+    application.SetErrorBox([](const std::string&, const std::string& text) {
+        std::fprintf(stderr, "error box: %s\n", text.c_str());
     });
     QWidget* window = Form2->window();
     window->show();

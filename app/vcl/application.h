@@ -5,9 +5,6 @@
 
 #include "app/vcl/form.h"
 
-#include <QPointer>
-#include <QWidget>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,29 +37,28 @@ public:
     void Run();
 
     // Runs what a user's event starts. An exception that leaves it is shown
-    // in the error box, and the program goes on.
+    // in the error box, and the program goes on; if the event hid or greyed
+    // out the control the keyboard was on, the keyboard moves on.
     void HandleUserEvent(const std::function<void()>& event) override;
-    // A control shown while a user's event runs; see keepKeyboardPlace.
-    void NoteRevealed(QWidget* widget) override;
+    // A control shown while a user's event runs (where the keyboard may go).
+    void NoteRevealed(native::Widget* widget) override;
     void ShowException(const std::string& message);
 
     // The error box: a stop icon, one OK button, the message as its text and
     // the application's title as its caption. Tests put a recorder here.
-    using ErrorBox = std::function<void(const QString& title, const QString& text)>;
+    using ErrorBox = std::function<void(const std::string& title, const std::string& text)>;
     void SetErrorBox(ErrorBox box) { errorBox_ = std::move(box); }
 
-    QString Title() const;
+    std::string Title() const;
 
 private:
-    void keepKeyboardPlace(QWidget* focused);
-
     struct OwnedForm {
         TForm* form;
         std::function<void()> clearReference;
     };
     std::vector<OwnedForm> forms_;
     TForm* mainForm_ = nullptr;
-    std::vector<QPointer<QWidget>> revealed_;
+    std::vector<native::Widget*> revealed_;
     ErrorBox errorBox_;
 };
 
@@ -70,10 +66,10 @@ extern TApplication* Application;
 
 // The message as the error box shows it: "." appended when the message is not
 // empty and its last character comes after "." in the character codes.
-QString errorBoxText(const QString& message);
+std::string errorBoxText(const std::string& message);
 
 // The title the program never sets: the program file's name without folder,
 // cut at its first ".", every character after the first in lower case.
-QString titleFromProgramPath(const QString& path);
+std::string titleFromProgramPath(const std::string& path);
 
 } // namespace vcl

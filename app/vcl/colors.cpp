@@ -1,13 +1,11 @@
 #include "app/vcl/colors.h"
 
-#include <QGuiApplication>
-#include <QPalette>
-
 namespace vcl {
 
-QColor toQColor(TColor color) {
+TRgb rgbOf(TColor color) {
     switch (color) {
     case clBlack:
+    case clWindowText:
         return {0, 0, 0};
     case clOlive:
         return {128, 128, 0};
@@ -27,10 +25,8 @@ QColor toQColor(TColor color) {
         return {192, 220, 192};
     case clSkyBlue:
         return {166, 202, 240};
-    case clWindowText:
-        return QGuiApplication::palette().color(QPalette::Text);
     case clWindow:
-        return QGuiApplication::palette().color(QPalette::Base);
+        return {255, 255, 255};
     }
     return {};
 }

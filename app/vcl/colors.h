@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QColor>
-
 namespace vcl {
 
 // The named colours the window uses. clWindowText and clWindow follow the
-// desktop's palette; the others are fixed red-green-blue values.
+// desktop's palette where it has one; the others are fixed red-green-blue
+// values.
 enum class TColor {
     clBlack,
     clOlive,
@@ -23,6 +22,12 @@ enum class TColor {
 
 using enum TColor;
 
-QColor toQColor(TColor color);
+struct TRgb {
+    int red, green, blue;
+};
+
+// The colour's red, green and blue; clWindowText and clWindow as black on
+// white, for platforms without a palette of their own.
+TRgb rgbOf(TColor color);
 
 } // namespace vcl

@@ -2,21 +2,17 @@
 
 #include "app/vcl/form.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QStatusBar>
-
 namespace vcl {
 
 // ------------------------------------------------------------ TControl
 
-TControl::TControl(TForm* owner, const QString& name, QWidget* widget)
-    : owner_(owner), name_(name), widget_(widget) {
-    widget_->setObjectName(name);
-}
+TControl::TControl(TForm* owner, const std::string& name, native::Kind kind,
+                   const std::string& caption, TBevel bevel)
+    : owner_(owner), name_(name),
+      widget_(native::createControl(owner->window(), kind, *this, caption, bevel)) {}
 
 TControl::~TControl() {
-    delete widget_;
+    native::destroy(widget_);
 }
 
 void TControl::setVisible(bool visible) {
@@ -24,92 +20,65 @@ void TControl::setVisible(bool visible) {
         owner_->NoteRevealed(widget_);
     }
     visible_ = visible;
-    widget_->setVisible(visible);
+    native::setVisible(widget_, visible);
 }
 
 void TControl::setEnabled(bool enabled) {
     enabled_ = enabled;
-    widget_->setEnabled(enabled);
+    native::setEnabled(widget_, enabled);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    designBounds_ = QRect(left, top, width, height);
+    designBounds_ = TRect{left, top, width, height};
     ApplyZoom();
-}
-
-void TControl::ApplyZoom() {
-    const double zoom = owner_->Zoom();
-    widget_->setProperty("zoom", zoom);
-    if (designFont_) {
-        widget_->setFont(toQFont(*designFont_, zoom));
-    }
-    if (designBounds_.isValid()) {
-        widget_->setGeometry(owner_->ScaledRect(designBounds_));
-    }
 }
 
 void TControl::SetFont(const TFont& font) {
     designFont_ = font;
-    widget_->setFont(toQFont(font, owner_->Zoom()));
-    // Only the enabled look takes the font's colour; disabled stays grey.
-    QPalette palette = widget_->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, toQColor(font.Color));
-        palette.setColor(group, QPalette::Text, toQColor(font.Color));
-        palette.setColor(group, QPalette::ButtonText, toQColor(font.Color));
+    native::setFont(widget_, font, owner_->Zoom());
+}
+
+void TControl::Describe(const std::string& name, const std::string& description) {
+    native::describe(widget_, name, description);
+}
+
+void TControl::ApplyZoom() {
+    const double zoom = owner_->Zoom();
+    if (designFont_) {
+        native::setFont(widget_, *designFont_, zoom);
     }
-    widget_->setPalette(palette);
+    if (!designBounds_.empty()) {
+        native::setBounds(widget_, owner_->ScaledRect(designBounds_), zoom);
+    }
 }
 
 // ------------------------------------------------------------ TEdit
 
-TEdit::TEdit(TForm* owner, const QString& name, TBevel bevel)
-    : TControl(owner, name, new BevelEdit(bevel, owner->window())) {}
-
-BevelEdit* TEdit::edit() const {
-    return static_cast<BevelEdit*>(widget());
-}
-
-void TEdit::ApplyZoom() {
-    edit()->setZoom(Owner()->Zoom());
-    TControl::ApplyZoom();
-}
+TEdit::TEdit(TForm* owner, const std::string& name, TBevel bevel)
+    : TControl(owner, name, native::Kind::Edit, {}, bevel) {}
 
 std::string TEdit::getText() const {
-    return edit()->text().toStdString();
+    return native::text(widget());
 }
 
 void TEdit::setText(const std::string& text) {
-    edit()->setText(QString::fromStdString(text));
-    edit()->setCursorPosition(0);
+    native::setText(widget(), text);
 }
 
 void TEdit::setColor(TColor color) {
     color_ = color;
-    QPalette palette = edit()->palette();
-    palette.setColor(QPalette::Base, toQColor(color));
-    edit()->setPalette(palette);
-}
-
-bool TEdit::getReadOnly() const {
-    return edit()->isReadOnly();
+    native::setEditColor(widget(), color);
 }
 
 void TEdit::setReadOnly(bool readOnly) {
-    edit()->setReadOnly(readOnly);
+    readOnly_ = readOnly;
+    native::setReadOnly(widget(), readOnly);
 }
 
 // ------------------------------------------------------------ TLabel
 
-TLabel::TLabel(TForm* owner, const QString& name, const QString& caption)
-    : TControl(owner, name, new QLabel(caption, owner->window())) {
-    label()->setTextFormat(Qt::PlainText);
-    label()->setMargin(0);
-}
-
-QLabel* TLabel::label() const {
-    return static_cast<QLabel*>(widget());
-}
+TLabel::TLabel(TForm* owner, const std::string& name, const std::string& caption)
+    : TControl(owner, name, native::Kind::Label, caption) {}
 
 void TLabel::SetPosition(int left, int top) {
     SetBounds(left, top, 1, 1); // the size follows the caption
@@ -117,32 +86,24 @@ void TLabel::SetPosition(int left, int top) {
 
 void TLabel::ApplyZoom() {
     TControl::ApplyZoom();
-    label()->adjustSize();
-    label()->move(Owner()->ScaledRect(designBounds()).topLeft());
+    const TRect shown = Owner()->ScaledRect(designBounds());
+    native::placeLabel(widget(), shown.left, shown.top, Owner()->Zoom());
 }
 
 // ------------------------------------------------------------ buttons
 
 void TButtonControl::SetColor(TColor color) {
-    QPalette palette = widget()->palette();
-    palette.setColor(QPalette::Window, toQColor(color));
-    palette.setColor(QPalette::Button, toQColor(color));
-    widget()->setPalette(palette);
-    widget()->setAutoFillBackground(true);
+    native::setButtonColor(widget(), color);
 }
 
-TRadioButton::TRadioButton(TForm* owner, const QString& name, const QString& caption)
-    : TButtonControl(owner, name, new OptionWidget(caption, owner->window())) {
-    auto* button = static_cast<OptionWidget*>(widget());
-    button->setAutoExclusive(false);
-    QObject::connect(button, &QAbstractButton::clicked, button,
-                     [this] { Owner()->HandleUserEvent([this] { UserClick(); }); });
+TRadioButton::TRadioButton(TForm* owner, const std::string& name, const std::string& caption)
+    : TButtonControl(owner, name, native::Kind::Option, caption) {
     owner->registerRadioButton(this);
 }
 
 void TRadioButton::showMark(bool checked) {
     checked_ = checked;
-    static_cast<OptionWidget*>(widget())->setChecked(checked);
+    native::showMark(widget(), checked);
 }
 
 void TRadioButton::setChecked(bool checked) {
@@ -170,19 +131,15 @@ void TRadioButton::UserClick() {
     }
 }
 
-TCheckBox::TCheckBox(TForm* owner, const QString& name, const QString& caption)
-    : TButtonControl(owner, name, new CheckWidget(caption, owner->window())) {
-    auto* box = static_cast<CheckWidget*>(widget());
-    QObject::connect(box, &QAbstractButton::clicked, box,
-                     [this] { Owner()->HandleUserEvent([this] { UserClick(); }); });
-}
+TCheckBox::TCheckBox(TForm* owner, const std::string& name, const std::string& caption)
+    : TButtonControl(owner, name, native::Kind::Check, caption) {}
 
 void TCheckBox::setChecked(bool checked) {
     if (checked == checked_) {
         return;
     }
     checked_ = checked;
-    static_cast<CheckWidget*>(widget())->setChecked(checked);
+    native::showMark(widget(), checked);
     if (OnClick) {
         OnClick(this);
     }
@@ -192,31 +149,18 @@ void TCheckBox::UserClick() {
     setChecked(!checked_);
 }
 
-TButton::TButton(TForm* owner, const QString& name, const QString& caption)
-    : TButtonControl(owner, name, new QPushButton(caption, owner->window())) {
-    auto* button = static_cast<QPushButton*>(widget());
-    QObject::connect(button, &QPushButton::clicked, button, [this] {
-        Owner()->HandleUserEvent([this] {
-            if (OnClick) {
-                OnClick(this);
-            }
-        });
-    });
+TButton::TButton(TForm* owner, const std::string& name, const std::string& caption)
+    : TButtonControl(owner, name, native::Kind::Push, caption) {}
+
+void TButton::UserClick() {
+    if (OnClick) {
+        OnClick(this);
+    }
 }
 
 // ------------------------------------------------------------ TStatusBar
 
-TStatusBar::TStatusBar(TForm* owner, const QString& name)
-    : TControl(owner, name, new QStatusBar(owner->window())) {
-    statusBar()->setSizeGripEnabled(false);
-    QPalette palette = statusBar()->palette();
-    palette.setColor(QPalette::Window, QColor(240, 240, 240));
-    statusBar()->setPalette(palette);
-    statusBar()->setAutoFillBackground(true);
-}
-
-QStatusBar* TStatusBar::statusBar() const {
-    return static_cast<QStatusBar*>(widget());
-}
+TStatusBar::TStatusBar(TForm* owner, const std::string& name)
+    : TControl(owner, name, native::Kind::StatusBar) {}
 
 } // namespace vcl

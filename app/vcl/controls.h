@@ -1,29 +1,23 @@
 #pragma once
 
-// The controls the window is made of, in the toolkit's shape: each owns its Qt
-// widget and is the one place that knows how a property maps to Qt. Actions
-// read and write the properties only:
+// The controls the window is made of, in the toolkit's shape. Actions read
+// and write the properties only:
 //
 //   nmeReq2->Text = "4.544 K";  nmeReq2->Visible = true;
 //   btnCompute_Req2->Enabled = false;  btnTransfer->Checked = true;
 //
-// The control, not Qt, holds the truth of Visible and Checked: a hidden
-// control on a window not yet shown still reports its own Visible.
+// The control, not the platform, holds the truth of every property: a hidden
+// control on a window not yet shown still reports its own Visible. Each
+// control owns one native widget of its platform's backend (native.h).
 
 #include "app/vcl/colors.h"
 #include "app/vcl/fonts.h"
+#include "app/vcl/native.h"
 #include "app/vcl/property.h"
-#include "app/vcl/widgets.h"
-
-#include <QRect>
 
 #include <functional>
 #include <optional>
 #include <string>
-
-class QLabel;
-class QPushButton;
-class QStatusBar;
 
 namespace vcl {
 
@@ -43,7 +37,8 @@ class TControl : public TObject {
     void setEnabled(bool enabled);
 
 public:
-    TControl(TForm* owner, const QString& name, QWidget* widget);
+    TControl(TForm* owner, const std::string& name, native::Kind kind,
+             const std::string& caption = {}, TBevel bevel = TBevel::None);
     ~TControl() override;
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
@@ -51,26 +46,27 @@ public:
     Property<TControl, bool, &TControl::getVisible, &TControl::setVisible> Visible{this};
     Property<TControl, bool, &TControl::getEnabled, &TControl::setEnabled> Enabled{this};
 
-    const QString& Name() const { return name_; }
+    const std::string& Name() const { return name_; }
     TForm* Owner() const { return owner_; }
-    QWidget* widget() const { return widget_; }
+    native::Widget* widget() const { return widget_; }
     // Place, size and font as designed; the control shows them at its
     // window's zoom.
     void SetBounds(int left, int top, int width, int height);
     void SetFont(const TFont& font);
+    // What a screen reader announces for the control.
+    void Describe(const std::string& name, const std::string& description);
     // Shows the design at the window's zoom again (the window calls this when
     // its zoom changes).
     virtual void ApplyZoom();
 
 protected:
-    const QRect& designBounds() const { return designBounds_; }
-    const std::optional<TFont>& designFont() const { return designFont_; }
+    const TRect& designBounds() const { return designBounds_; }
 
 private:
     TForm* owner_;
-    QString name_;
-    QWidget* widget_;
-    QRect designBounds_;
+    std::string name_;
+    native::Widget* widget_;
+    TRect designBounds_;
     std::optional<TFont> designFont_;
     bool visible_ = true;
     bool enabled_ = true;
@@ -81,11 +77,11 @@ class TEdit : public TControl {
     void setText(const std::string& text);
     TColor getColor() const { return color_; }
     void setColor(TColor color);
-    bool getReadOnly() const;
+    bool getReadOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly);
 
 public:
-    TEdit(TForm* owner, const QString& name, TBevel bevel);
+    TEdit(TForm* owner, const std::string& name, TBevel bevel);
 
     Property<TEdit, std::string, &TEdit::getText, &TEdit::setText> Text{this};
     Property<TEdit, TColor, &TEdit::getColor, &TEdit::setColor> Color{this};
@@ -94,20 +90,17 @@ public:
     // platform; kept as a design-time flag, it changes nothing here.
     bool OEMConvert = false;
 
-    BevelEdit* edit() const;
-    void ApplyZoom() override;
-
 private:
     TColor color_ = clWindow;
+    bool readOnly_ = false;
 };
 
 // A caption on the window's colour; labels are transparent, so Color is
 // kept but never painted.
 class TLabel : public TControl {
 public:
-    TLabel(TForm* owner, const QString& name, const QString& caption);
+    TLabel(TForm* owner, const std::string& name, const std::string& caption);
     TColor Color = clWindowText;
-    QLabel* label() const;
     // A label is as large as its caption needs, at its top-left corner.
     void SetPosition(int left, int top);
     void ApplyZoom() override;
@@ -119,6 +112,9 @@ public:
     TNotifyEvent OnClick;
     // A background of its own instead of the window's.
     void SetColor(TColor color);
+    // What a user's click (or key) on the control does; the backend calls
+    // this through the window, which shows any error it ends in.
+    virtual void UserClick() = 0;
 };
 
 // Option buttons of one window form one group. Setting Checked to true on an
@@ -130,14 +126,14 @@ class TRadioButton : public TButtonControl {
     void setChecked(bool checked);
 
 public:
-    TRadioButton(TForm* owner, const QString& name, const QString& caption);
+    TRadioButton(TForm* owner, const std::string& name, const std::string& caption);
 
     Property<TRadioButton, bool, &TRadioButton::getChecked, &TRadioButton::setChecked> Checked{
         this};
     bool WordWrap = false;
 
     // What a user's click does: the same as checking it, nothing when checked.
-    void UserClick();
+    void UserClick() override;
 
 private:
     void showMark(bool checked);
@@ -151,11 +147,11 @@ class TCheckBox : public TButtonControl {
     void setChecked(bool checked);
 
 public:
-    TCheckBox(TForm* owner, const QString& name, const QString& caption);
+    TCheckBox(TForm* owner, const std::string& name, const std::string& caption);
 
     Property<TCheckBox, bool, &TCheckBox::getChecked, &TCheckBox::setChecked> Checked{this};
 
-    void UserClick();
+    void UserClick() override;
 
 private:
     bool checked_ = false;
@@ -163,13 +159,13 @@ private:
 
 class TButton : public TButtonControl {
 public:
-    TButton(TForm* owner, const QString& name, const QString& caption);
+    TButton(TForm* owner, const std::string& name, const std::string& caption);
+    void UserClick() override;
 };
 
 class TStatusBar : public TControl {
 public:
-    TStatusBar(TForm* owner, const QString& name);
-    QStatusBar* statusBar() const;
+    TStatusBar(TForm* owner, const std::string& name);
 };
 
 } // namespace vcl

@@ -6,13 +6,8 @@
 
 namespace vcl {
 
-QFont toQFont(const TFont& font, double zoom) {
-    QFont f(font.Name);
-    f.setStyleHint(font.Name.contains("Times") ? QFont::Serif : QFont::SansSerif);
-    f.setPixelSize(std::max(1, static_cast<int>(std::floor(std::abs(font.Height) * zoom + 1e-9))));
-    f.setBold(font.Bold);
-    f.setItalic(font.Italic);
-    return f;
+int pixelHeight(const TFont& font, double zoom) {
+    return std::max(1, static_cast<int>(std::floor(std::abs(font.Height) * zoom + 1e-9)));
 }
 
 } // namespace vcl

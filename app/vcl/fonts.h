@@ -2,8 +2,7 @@
 
 #include "app/vcl/colors.h"
 
-#include <QFont>
-#include <QString>
+#include <string>
 
 namespace vcl {
 
@@ -12,16 +11,16 @@ namespace vcl {
 // desktop fall back by kind: "Times New Roman" to a metric-compatible serif,
 // "Tahoma" to a sans.
 struct TFont {
-    QString Name = "Times New Roman";
+    std::string Name = "Times New Roman";
     int Height = -13;
     bool Bold = true;
     bool Italic = false;
     TColor Color = clWindowText;
 };
 
-// The font at a zoom of the window (1: as designed). Sizes stay whole pixels,
-// so text is drawn crisp at every zoom, and round down, so a caption that
-// fits its control as designed fits it at every zoom.
-QFont toQFont(const TFont& font, double zoom = 1);
+// The character height at a zoom of the window (1: as designed). Sizes stay
+// whole pixels, so text is drawn crisp at every zoom, and round down, so a
+// caption that fits its control as designed fits it at every zoom.
+int pixelHeight(const TFont& font, double zoom);
 
 } // namespace vcl

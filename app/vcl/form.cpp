@@ -1,47 +1,43 @@
 #include "app/vcl/form.h"
 
-#include "app/vcl/widgets.h"
-
-#include <QKeySequence>
-#include <QShortcut>
-#include <QWidget>
-
 #include <algorithm>
 #include <cmath>
 
 namespace vcl {
 
-TForm::TForm() : window_(new FormWindow) {
-    // A dialog frame: title, system menu and close box; no minimise or
-    // maximise box and, with the fixed size, no sizing border.
-    window_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    window_->setAutoFillBackground(true);
-    // Alt+F4 closes the window even where no window manager provides it.
-    auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), window_);
-    QObject::connect(closeKey, &QShortcut::activated, window_, [this] { Close(); });
-}
+TForm::TForm() : window_(native::createWindow()) {}
 
 TForm::~TForm() {
     controls_.clear();
-    delete window_;
+    native::destroy(window_);
 }
 
-void TForm::SetCaption(const QString& caption) {
-    window_->setWindowTitle(caption);
+void TForm::SetCaption(const std::string& caption) {
+    native::setWindowCaption(window_, caption);
 }
 
 void TForm::SetClientSize(int width, int height) {
-    clientSize_ = QSize(width, height);
-    window_->setFixedSize(ScaledRect(QRect(QPoint(0, 0), clientSize_)).size());
+    clientWidth_ = width;
+    clientHeight_ = height;
+    const TRect shown = ScaledRect(TRect{0, 0, width, height});
+    native::setWindowSize(window_, shown.width, shown.height);
 }
 
-QRect TForm::ScaledRect(const QRect& design) const {
+void TForm::SetColor(TColor color) {
+    native::setWindowColor(window_, color);
+}
+
+void TForm::SetFont(const TFont& font) {
+    font_ = font;
+    native::setWindowFont(window_, font, zoom_);
+}
+
+TRect TForm::ScaledRect(const TRect& design) const {
     auto scale = [this](int pixels) { return static_cast<int>(std::lround(pixels * zoom_)); };
-    const int left = scale(design.left()), top = scale(design.top());
-    const int right = scale(design.left() + design.width());
-    const int bottom = scale(design.top() + design.height());
-    return QRect(left, top, std::max(1, right - left), std::max(1, bottom - top));
+    const int left = scale(design.left), top = scale(design.top);
+    const int right = scale(design.left + design.width);
+    const int bottom = scale(design.top + design.height);
+    return TRect{left, top, std::max(1, right - left), std::max(1, bottom - top)};
 }
 
 void TForm::SetZoom(double zoom) {
@@ -49,32 +45,19 @@ void TForm::SetZoom(double zoom) {
         return;
     }
     zoom_ = zoom;
-    window_->setFont(toQFont(font_, zoom_));
-    SetClientSize(clientSize_.width(), clientSize_.height());
+    native::setWindowFont(window_, font_, zoom_);
+    SetClientSize(clientWidth_, clientHeight_);
     for (const auto& control : controls_) {
         control->ApplyZoom();
     }
 }
 
-void TForm::SetColor(TColor color) {
-    QPalette palette = window_->palette();
-    palette.setColor(QPalette::Window, toQColor(color));
-    window_->setPalette(palette);
-}
-
-void TForm::SetFont(const TFont& font) {
-    font_ = font;
-    window_->setFont(toQFont(font, zoom_));
-    QPalette palette = window_->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, toQColor(font.Color));
+void TForm::SetTabOrder(const std::vector<TControl*>& order) {
+    std::vector<native::Widget*> widgets;
+    for (TControl* control : order) {
+        widgets.push_back(control->widget());
     }
-    // Greyed-out captions stay legible on the window's colour.
-    const QColor grey(109, 109, 109);
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, grey);
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
-    palette.setColor(QPalette::Disabled, QPalette::Text, grey);
-    window_->setPalette(palette);
+    native::setTabOrder(widgets);
 }
 
 void TForm::HandleUserEvent(const std::function<void()>& event) {
@@ -85,18 +68,18 @@ void TForm::HandleUserEvent(const std::function<void()>& event) {
     }
 }
 
-void TForm::NoteRevealed(QWidget* widget) {
+void TForm::NoteRevealed(native::Widget* widget) {
     if (userEvents_ != nullptr) {
         userEvents_->NoteRevealed(widget);
     }
 }
 
 void TForm::Show() {
-    window_->show();
+    native::showWindow(window_);
 }
 
 void TForm::Close() {
-    window_->close();
+    native::closeWindow(window_);
 }
 
 } // namespace vcl

@@ -5,14 +5,10 @@
 
 #include "app/vcl/controls.h"
 
-#include <QRect>
-#include <QSize>
-
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
-
-class QWidget;
 
 namespace vcl {
 
@@ -21,7 +17,7 @@ namespace vcl {
 class TUserEvents {
 public:
     virtual void HandleUserEvent(const std::function<void()>& event) = 0;
-    virtual void NoteRevealed(QWidget* widget) = 0;
+    virtual void NoteRevealed(native::Widget* widget) = 0;
 
 protected:
     ~TUserEvents() = default;
@@ -34,15 +30,16 @@ public:
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
 
-    QWidget* window() const { return window_; }
+    native::Widget* window() const { return window_; }
 
     // Design-time properties of the window itself.
-    void SetCaption(const QString& caption);
+    void SetCaption(const std::string& caption);
     void SetClientSize(int width, int height);
     void SetColor(TColor color);
     void SetFont(const TFont& font);
     const TFont& Font() const { return font_; }
-    QSize ClientSize() const { return clientSize_; }
+    int ClientWidth() const { return clientWidth_; }
+    int ClientHeight() const { return clientHeight_; }
 
     // The scale at which the whole window is shown: every place, size, font
     // and frame of the design times this (1, the design itself). Controls
@@ -52,7 +49,7 @@ public:
     void SetZoom(double zoom);
     // A rectangle of the design as shown at the zoom: its edges scaled and
     // rounded, so neighbours stay neighbours.
-    QRect ScaledRect(const QRect& design) const;
+    TRect ScaledRect(const TRect& design) const;
 
     void Show();
     // Closes the window at once, without a question; closing the main
@@ -67,21 +64,24 @@ public:
         return raw;
     }
 
+    // Tab and Shift+Tab go through these controls in this order.
+    void SetTabOrder(const std::vector<TControl*>& order);
+
     // What the user does to a control runs through here; the application
     // that created the window sets itself as the receiver.
     void SetUserEvents(TUserEvents* receiver) { userEvents_ = receiver; }
     void HandleUserEvent(const std::function<void()>& event);
-    void NoteRevealed(QWidget* widget);
+    void NoteRevealed(native::Widget* widget);
 
     const std::vector<std::unique_ptr<TControl>>& controls() const { return controls_; }
     const std::vector<TRadioButton*>& radioButtons() const { return radioButtons_; }
     void registerRadioButton(TRadioButton* button) { radioButtons_.push_back(button); }
 
 private:
-    QWidget* window_;
+    native::Widget* window_;
     TUserEvents* userEvents_ = nullptr;
     TFont font_;
-    QSize clientSize_;
+    int clientWidth_ = 0, clientHeight_ = 0;
     double zoom_ = 1;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<TRadioButton*> radioButtons_;

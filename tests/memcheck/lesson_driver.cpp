@@ -19,8 +19,8 @@ int main(int argc, char* argv[]) {
     {
         vcl::TApplication application;
         app::startUp(application);
-        application.SetErrorBox([&failures](const QString&, const QString& text) {
-            std::fprintf(stderr, "error box: %s\n", qPrintable(text));
+        application.SetErrorBox([&failures](const std::string&, const std::string& text) {
+            std::fprintf(stderr, "error box: %s\n", text.c_str());
             ++failures;
         });
         Form2->Show();

@@ -196,7 +196,7 @@ private:
         }
         for (std::size_t i = 0; i < inputs_.size(); ++i) {
             ASSERT_EQ(text(inputs_[i].box), expected_[i])
-                << inputs_[i].box->Name().toStdString() << " changed by itself";
+                << inputs_[i].box->Name() << " changed by itself";
         }
     }
 
@@ -276,11 +276,11 @@ private:
             std::fabs(c.source) * (1 + std::fabs(double(i1))) + std::fabs(double(i1));
         auto agrees = [&](TEdit* box, const std::string& unit, long double exact) {
             const auto shown = number(box->Text, unit);
-            ASSERT_TRUE(shown.has_value()) << box->Name().toStdString() << " shows " << text(box);
+            ASSERT_TRUE(shown.has_value()) << box->Name() << " shows " << text(box);
             const double tolerance =
                 5.0001e-4 + 1e-8 * std::max<double>(std::fabs(double(exact)), scale);
             EXPECT_NEAR(*shown, double(exact), tolerance)
-                << box->Name().toStdString() << " for inputs " << expected_[0] << " "
+                << box->Name() << " for inputs " << expected_[0] << " "
                 << expected_[1] << " " << expected_[2] << " " << expected_[3] << " " << expected_[4]
                 << " " << expected_[5] << " " << expected_[6] << " " << expected_[7] << " "
                 << expected_[8] << " " << expected_[9];

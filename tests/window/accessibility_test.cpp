@@ -2,9 +2,10 @@
 
 #include "tests/window/window_fixture.h"
 
-#include <QAccessible>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAccessibleInterface>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -28,7 +29,7 @@ protected:
         for (int i = 0; i < 130 && focused() != control->widget(); ++i) {
             QTest::keyClick(focused(), Qt::Key_Tab);
         }
-        ASSERT_EQ(focused(), control->widget()) << control->Name().toStdString();
+        ASSERT_EQ(focused(), control->widget()) << control->Name();
     }
 
     static void press(Qt::Key key) { QTest::keyClick(focused(), key); }
@@ -186,12 +187,14 @@ TEST_F(Access, FocusLeavingAHiddenStepGoesToAButtonAndBoxesKeepTheirColour) {
     ASSERT_NE(focused(), nullptr);
     EXPECT_NE(qobject_cast<QAbstractButton*>(focused()), nullptr)
         << "the focus went to " << focused()->objectName().toStdString();
-    EXPECT_FALSE(f->nmePR1->edit()->hasSelectedText());
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(f->nmePR1->widget())->hasSelectedText());
 
     tabTo(f->nmePR1);
-    EXPECT_FALSE(f->nmePR1->edit()->hasSelectedText()) << "painted in the selection's blue";
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(f->nmePR1->widget())->hasSelectedText())
+        << "painted in the selection's blue";
     EXPECT_EQ(colour(f->nmePR1), QColor(255, 0, 255));
     tabTo(f->sVolts);
-    EXPECT_TRUE(f->sVolts->edit()->isReadOnly() || f->sVolts->edit()->hasSelectedText())
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(f->sVolts->widget())->isReadOnly() ||
+                qobject_cast<QLineEdit*>(f->sVolts->widget())->hasSelectedText())
         << "a box the student can type in is still selected whole on Tab";
 }

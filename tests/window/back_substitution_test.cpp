@@ -20,7 +20,7 @@ protected:
         std::map<std::string, std::string> texts;
         for (const auto& control : f->controls()) {
             if (auto* box = dynamic_cast<TEdit*>(control.get())) {
-                texts[box->Name().toStdString()] = box->Text;
+                texts[box->Name()] = box->Text;
             }
         }
         return texts;
@@ -123,8 +123,8 @@ TEST_F(Expansion, ComputeAllValuesRunsEveryStepAndRepeatsTheSame) {
          {f->btnCompute_Req1, f->btnCompute_Req2, f->btnCompute_Req3, f->btnCompute_Req4,
           f->btnCompute_RT, f->btnExpand_RT, f->btnSeparate_Req3_from_R4, f->btnExpand_Req3,
           f->btnSeparate_Req1_from_R5, f->btnExpand_Req1}) {
-        EXPECT_TRUE(shown(step)) << step->Name().toStdString();
-        EXPECT_FALSE(step->widget()->isEnabled()) << step->Name().toStdString();
+        EXPECT_TRUE(shown(step)) << step->Name();
+        EXPECT_FALSE(step->widget()->isEnabled()) << step->Name();
     }
     EXPECT_TRUE(shown(f->btnClearALLComputations));
     EXPECT_FALSE(shown(f->btnComputeALLtoRT) || shown(f->btnExpandALLtoRL));
@@ -196,7 +196,7 @@ TEST_F(Expansion, PowerDisplayShowsAndHidesTheGroup) {
     click(f->btnComputeALL);
     click(f->btnShow_Power_Values);
     for (TControl* control : powerGroup()) {
-        EXPECT_TRUE(shown(control)) << control->Name().toStdString();
+        EXPECT_TRUE(shown(control)) << control->Name();
     }
     EXPECT_EQ(text(f->nmePR4), "1.055 mw");
     EXPECT_EQ(text(f->nmePRT), "7.91 mw");
@@ -205,7 +205,7 @@ TEST_F(Expansion, PowerDisplayShowsAndHidesTheGroup) {
 
     click(f->btnTurnOFFPowerValues);
     for (TControl* control : powerGroup()) {
-        EXPECT_FALSE(shown(control)) << control->Name().toStdString();
+        EXPECT_FALSE(shown(control)) << control->Name();
     }
 }
 
@@ -244,6 +244,6 @@ TEST_F(Expansion, ComputeAllToRTLeavesNothingCheckedAndTheExpansionReady) {
     EXPECT_TRUE(shown(f->nmeSource));
     for (TEdit* box : {f->nmeR1, f->nmeR2, f->nmeR3, f->nmeR4, f->nmeR5, f->nmeR6, f->nmeR7,
                        f->nmeR8, f->nmeRL, f->nmeRT}) {
-        EXPECT_FALSE(shown(box)) << box->Name().toStdString();
+        EXPECT_FALSE(shown(box)) << box->Name();
     }
 }

@@ -53,7 +53,7 @@ TEST_F(Reduction, FactoryValuesWalkThroughTransferAndTheFiveSteps) {
     EXPECT_FALSE(shown(f->lblSourceCurrent)) << "its unit label stays hidden";
     for (TEdit* box : {f->nmeR1, f->nmeR2, f->nmeR3, f->nmeR4, f->nmeR5, f->nmeR6, f->nmeR7,
                        f->nmeR8, f->nmeRL, f->nmeReq1, f->nmeReq2, f->nmeReq3, f->nmeReq4}) {
-        EXPECT_FALSE(shown(box)) << box->Name().toStdString();
+        EXPECT_FALSE(shown(box)) << box->Name();
     }
     EXPECT_TRUE(shown(f->nmeSource) && shown(f->nmeRT));
     EXPECT_EQ(checkedButton(), "btnCompute_RT");
@@ -215,13 +215,13 @@ TEST_F(Reduction, ReqTogglesShowAndHideTheEquivalentsTogether) {
         f->nmeReq4,  f->lblReq4,  f->nmeEReq4, f->nmeIReq4, f->nmeRT,    f->lblRT};
     click(f->btnTurnONReqs);
     for (TControl* control : equivalents) {
-        EXPECT_TRUE(shown(control)) << control->Name().toStdString();
+        EXPECT_TRUE(shown(control)) << control->Name();
     }
     EXPECT_EQ(text(f->nmeReq3), "");
     EXPECT_FALSE(shown(f->nmePReq1));
     click(f->btnTurnOFFReqs);
     for (TControl* control : equivalents) {
-        EXPECT_FALSE(shown(control)) << control->Name().toStdString();
+        EXPECT_FALSE(shown(control)) << control->Name();
     }
 
     clickAll({f->btnTransfer, f->btnCompute_Req1, f->btnCompute_Req2, f->btnCompute_Req3,

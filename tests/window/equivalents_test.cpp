@@ -123,7 +123,7 @@ TEST_F(Equivalents, ComputeAllValuesGivesR3AndR8TheirColoursBack) {
     EXPECT_EQ(colour(f->nmeER3), kSkyBlue);
     click(f->btnComputeALL);
     for (TEdit* box : {f->nmeER3, f->nmeIR3, f->nmeER8, f->nmeIR8, f->nmeERL, f->nmeIRL}) {
-        EXPECT_EQ(colour(box), kMoneyGreen) << box->Name().toStdString();
+        EXPECT_EQ(colour(box), kMoneyGreen) << box->Name();
     }
     EXPECT_EQ(text(f->nmeER3), ".373 V");
 }

@@ -19,14 +19,14 @@ class Toolkit : public ::testing::Test {
 protected:
     void SetUp() override {
         application_ = std::make_unique<TApplication>();
-        application_->SetErrorBox([this](const QString& title, const QString& text) {
+        application_->SetErrorBox([this](const std::string& title, const std::string& text) {
             errors.push_back({title, text});
         });
         form_ = std::make_unique<TForm>();
         form_->SetUserEvents(application_.get());
         form_->SetClientSize(400, 200);
         for (int i = 0; i < 4; ++i) {
-            TRadioButton* button = form_->add<TRadioButton>(QString("option%1").arg(i), "Go");
+            TRadioButton* button = form_->add<TRadioButton>("option" + std::to_string(i), "Go");
             button->SetBounds(10, 10 + 30 * i, 200, 17);
             button->OnClick = [this, i](TObject*) {
                 log += std::to_string(i);
@@ -64,7 +64,7 @@ protected:
     }
 
     struct Shown {
-        QString title, text;
+        std::string title, text;
     };
     std::vector<Shown> errors;
     std::vector<TRadioButton*> options;

@@ -28,9 +28,9 @@ protected:
     void start() {
         model::setDecimalSeparator(".");
         application_ = std::make_unique<vcl::TApplication>();
-        application_->SetErrorBox([this](const QString& title, const QString& text) {
-            errorTitles.push_back(title.toStdString());
-            errors.push_back(text.toStdString());
+        application_->SetErrorBox([this](const std::string& title, const std::string& text) {
+            errorTitles.push_back(title);
+            errors.push_back(text);
         });
         app::startUp(*application_);
         model::setDecimalSeparator(".");
@@ -92,7 +92,7 @@ protected:
         std::set<std::string> names;
         for (const auto& control : f->controls()) {
             if (control->widget()->isVisible()) {
-                names.insert(control->Name().toStdString());
+                names.insert(control->Name());
             }
         }
         return names;
@@ -104,7 +104,7 @@ protected:
         for (vcl::TRadioButton* button : f->radioButtons()) {
             if (button->Checked) {
                 EXPECT_EQ(name, "") << "two checked option buttons";
-                name = button->Name().toStdString();
+                name = button->Name();
             }
         }
         return name;

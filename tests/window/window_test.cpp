@@ -20,8 +20,8 @@ TEST_F(WindowTest, FrameHasItsCaptionFixedSizeAndColour) {
     EXPECT_EQ(window->font().pixelSize(), 13);
     EXPECT_TRUE(window->font().bold());
     EXPECT_EQ(f->StatusBar1->widget()->geometry(), QRect(0, 781, 1400, 19));
-    EXPECT_TRUE(f->StatusBar1->statusBar()->currentMessage().isEmpty());
-    EXPECT_EQ(f->lblDate->label()->text(), "ZORBEL - 12/26/2020");
+    EXPECT_TRUE(qobject_cast<QStatusBar*>(f->StatusBar1->widget())->currentMessage().isEmpty());
+    EXPECT_EQ(qobject_cast<QLabel*>(f->lblDate->widget())->text(), "ZORBEL - 12/26/2020");
     EXPECT_FALSE(window->windowIcon().pixmap(32, 32).isNull()) << "the window carries its icon";
 }
 
@@ -50,7 +50,7 @@ TEST_F(WindowTest, AtStartOnlyTheCircuitInputsAndFirstActionsShow) {
 TEST_F(WindowTest, ValueBoxesStartEmptyGreyAndInputsSilverReadOnly) {
     for (TEdit* box : {f->nmeSource, f->nmeR1, f->nmeR2, f->nmeR3, f->nmeR4, f->nmeR5, f->nmeR6,
                        f->nmeR7, f->nmeR8, f->nmeRL}) {
-        EXPECT_EQ(text(box), "") << box->Name().toStdString();
+        EXPECT_EQ(text(box), "") << box->Name();
         EXPECT_EQ(box->widget()->palette().color(QPalette::Base), QColor(128, 128, 128));
         EXPECT_TRUE(box->ReadOnly);
     }

@@ -63,11 +63,23 @@ TEST_F(Zoom, KeysAndWheelScaleTheWholeWindowInSteps) {
     };
     const Case cases[] = {
         {"Ctrl+Plus", [&] { keys(QKeySequence::ZoomIn); }, {1540, 880}, {229, 98, 71, 33}, 14},
-        {"Ctrl+Plus again", [&] { keys(QKeySequence::ZoomIn); }, {1750, 1000}, {260, 111, 81, 38}, 16},
+        {"Ctrl+Plus again",
+         [&] { keys(QKeySequence::ZoomIn); },
+         {1750, 1000},
+         {260, 111, 81, 38},
+         16},
         {"Ctrl+Minus", [&] { keys(QKeySequence::ZoomOut); }, {1540, 880}, {229, 98, 71, 33}, 14},
         {"wheel down, with Ctrl", [&] { wheel(f->nmeR1, -1); }, {1400, 800}, {208, 89, 65, 30}, 13},
-        {"wheel down again", [&] { wheel(f->btnTransfer, -1); }, {1260, 720}, {187, 80, 59, 27}, 11},
-        {"Ctrl+0", [&] { keys(QKeySequence(Qt::CTRL | Qt::Key_0)); }, {1400, 800}, {208, 89, 65, 30}, 13},
+        {"wheel down again",
+         [&] { wheel(f->btnTransfer, -1); },
+         {1260, 720},
+         {187, 80, 59, 27},
+         11},
+        {"Ctrl+0",
+         [&] { keys(QKeySequence(Qt::CTRL | Qt::Key_0)); },
+         {1400, 800},
+         {208, 89, 65, 30},
+         13},
     };
     for (const Case& c : cases) {
         c.act();

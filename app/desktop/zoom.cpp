@@ -1,4 +1,4 @@
-#include "app/zoom.h"
+#include "app/desktop/zoom.h"
 
 #include "app/vcl/form.h"
 
@@ -125,9 +125,8 @@ private:
             frameWidth = window->frameGeometry().width() - window->width();
             frameHeight = window->frameGeometry().height() - window->height();
         }
-        const QSize design = form_.ClientSize();
-        return std::min(double(available.width() - frameWidth) / design.width(),
-                        double(available.height() - frameHeight) / design.height());
+        return std::min(double(available.width() - frameWidth) / form_.ClientWidth(),
+                        double(available.height() - frameHeight) / form_.ClientHeight());
     }
 
     void apply() {

@@ -14,8 +14,7 @@ class TStatusBar;
 namespace app {
 
 // The zoom steps, from 50% to 200%.
-inline constexpr double kZoomSteps[] = {0.5, 0.67, 0.75, 0.8, 0.9, 1.0,
-                                        1.1, 1.25, 1.5,  1.75, 2.0};
+inline constexpr double kZoomSteps[] = {0.5, 0.67, 0.75, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0};
 
 // Sets the window's zoom from the remembered choice and the screen, and
 // follows the zoom keys and the screen from then on. The status bar tells

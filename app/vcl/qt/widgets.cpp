@@ -1,4 +1,4 @@
-#include "app/vcl/widgets.h"
+#include "app/vcl/qt/widgets.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -2,19 +2,13 @@
 
 // Qt widgets with the look and click behaviour the window's controls need.
 
+#include "app/vcl/native.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
 namespace vcl {
-
-// The frame drawn around an edit box. Every box has a thin sunken border; a
-// tile adds raised or lowered bevels outside it.
-enum class TBevel {
-    None,         // border only
-    RaisedTile3,  // thick raised tile of the value and equivalent boxes
-    LoweredTile1, // thin lowered tile of the voltage, current and power boxes
-};
 
 class BevelEdit : public QLineEdit {
 public:
