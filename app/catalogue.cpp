@@ -39,9 +39,7 @@ TFont fontFor(FontId id) {
     return {}; // "Times New Roman", 13 pixels, bold: the window's own
 }
 
-// Read-only boxes only show; the others take typing.
-constexpr bool RO = true, RW = false;
-constexpr bool Shown = true, Hidden = false;
+constexpr bool Shown = true;
 constexpr TBevel Tile3 = TBevel::RaisedTile3, Tile1 = TBevel::LoweredTile1, Flat = TBevel::None;
 constexpr std::optional<TColor> Parent = std::nullopt;
 
@@ -457,7 +455,7 @@ void TForm2::applyTabOrder() {
     for (const OptionRow& row : kOptionButtons) {
         stops.emplace_back(row.tabOrder, this->*row.field);
     }
-    std::ranges::sort(stops);
+    std::sort(stops.begin(), stops.end());
     std::vector<TControl*> order;
     for (const auto& stop : stops) {
         order.push_back(stop.second);

@@ -6,7 +6,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <version>
 
 namespace model {
 
@@ -69,11 +71,24 @@ DecimalDigits eighteenDigits(double value) {
         return d;
     }
     char buffer[64];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                       std::chars_format::scientific, 17);
     const std::string text(buffer, result.ptr); // d.ddddddddddddddddde[+-]xx
+#else
+    // Where the C++ library has no floating-point to_chars (WebAssembly's),
+    // the C library's printf gives the same digits: both round the exact
+    // binary value to nearest. A test compares the two forms' texts with the
+    // desktop's over many values.
+    std::snprintf(buffer, sizeof buffer, "%.17e", std::fabs(value));
+    const std::string text(buffer);
+#endif
     const std::size_t e = text.find('e');
-    d.digits = text.substr(0, 1) + text.substr(2, e - 2);
+    for (std::size_t i = 0; i < e; ++i) { // the digits, whatever the separator
+        if (isDigit(text[i])) {
+            d.digits += text[i];
+        }
+    }
     d.point = std::atoi(text.c_str() + e + 1) + 1;
     while (!d.digits.empty() && d.digits.back() == '0') {
         d.digits.pop_back();

@@ -49,7 +49,7 @@ std::uint64_t doubleBits(double d) {
 
 // The four operations by name, so a table row can name one.
 enum class Op { Add, Sub, Mul, Div };
-const char* const kOpNames[] = {"+", "-", "*", "/"};
+[[maybe_unused]] const char* const kOpNames[] = {"+", "-", "*", "/"};
 
 Extended apply(Op op, const Extended& a, const Extended& b) {
     switch (op) {

@@ -6,6 +6,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
 
 using namespace model;
 
@@ -183,4 +186,36 @@ TEST_F(ValueText, LongSeparatorIsCutToItsFirstCharacter) {
     EXPECT_EQ(parseValue("0\xC2\xB7"
                          "5"),
               Extended(0.5));
+}
+
+// The digits of a value come from the C++ library's to_chars where it has
+// one and from the C library's printf where it has not (WebAssembly): both
+// must give the same texts. The digest of the texts of many values, taken
+// on the desktop, is checked on every machine the tests run on.
+TEST_F(ValueText, FormsGiveTheSameTextsOnEveryMachine) {
+    std::mt19937_64 engine(1215);
+    std::uint64_t digest = 0xcbf29ce484222325;
+    auto fold = [&digest](const std::string& text) {
+        for (char c : text) {
+            digest = (digest ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+        }
+        digest = (digest ^ 0xFF) * 0x100000001b3;
+    };
+    for (int i = 0; i < 100000; ++i) {
+        double value = 0;
+        if (i % 2 == 0) { // any finite double
+            std::uint64_t bits = engine();
+            std::memcpy(&value, &bits, sizeof value);
+            if (!std::isfinite(value)) {
+                continue;
+            }
+        } else { // circuit-sized, near the rounding points of three decimals
+            const double thousandths = static_cast<double>(engine() % 2000000);
+            value = (thousandths + 0.5) / 1000 + static_cast<double>(engine() % 3) * 1e-12 - 1e-12;
+        }
+        fold(generalForm(value));
+        fold(patternForm("###.### K", value));
+        fold(patternForm("0.00 V", value));
+    }
+    EXPECT_EQ(digest, 0x4977241135b42032u) << std::hex << "digest 0x" << digest;
 }

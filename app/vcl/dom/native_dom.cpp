@@ -1,0 +1,361 @@
+// The web backend: each control an element of the page, absolutely placed on
+// the window's area and named by its id after the control; edit boxes are
+// <input>s, option buttons real radio inputs whose checked state the program
+// sets (no shared name, so the browser groups nothing), the error box a modal
+// dialog of the page (page.js). A click reaches the program through page.js,
+// which calls ladderClick with the control's number.
+
+#include "app/vcl/form.h"
+#include "app/vcl/native.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+using emscripten::val;
+
+namespace vcl::native {
+
+struct Widget {
+    Kind kind = Kind::Label;
+    val element = val::undefined(); // the positioned element, id = control name
+    val input = val::undefined();   // what takes focus and clicks: <input> or <button>
+    TControl* control = nullptr;
+    TBevel bevel = TBevel::None;
+    bool visible = true, enabled = true;
+};
+
+namespace {
+
+std::vector<Widget*> g_clickable; // by the number page.js passes to ladderClick
+std::vector<Widget*> g_tabOrder;
+
+val document() {
+    return val::global("document");
+}
+
+std::string px(int pixels) {
+    return std::to_string(pixels) + "px";
+}
+
+std::string css(TColor color) {
+    const TRgb rgb = rgbOf(color);
+    return "rgb(" + std::to_string(rgb.red) + ", " + std::to_string(rgb.green) + ", " +
+           std::to_string(rgb.blue) + ")";
+}
+
+void setStyle(const val& element, const char* property, const std::string& value) {
+    element["style"].set(property, value);
+}
+
+// The face with its metric-compatible stand-ins, so the page lays out the
+// same where "Times New Roman" or "Tahoma" is missing (Linux, ChromeOS).
+std::string cssFont(const TFont& font, double zoom) {
+    const std::string family = font.Name.find("Times") != std::string::npos
+                                   ? "'Times New Roman', 'Liberation Serif', Tinos, serif"
+                                   : "Tahoma, 'DejaVu Sans', Verdana, sans-serif";
+    return std::string(font.Italic ? "italic " : "") + (font.Bold ? "bold " : "") +
+           px(pixelHeight(font, zoom)) + " " + family;
+}
+
+// The sunken border of every box and the tiles around it, as inset shadows
+// (the first listed is drawn on top): rings of light above and left, shadow
+// below and right.
+std::string bevelShadows(TBevel bevel) {
+    std::vector<std::string> rings;
+    int width = 0;
+    auto ring = [&](const char* topLeft, const char* bottomRight, int thickness) {
+        width += thickness;
+        rings.push_back("inset " + px(width) + " " + px(width) + " 0 0 " + topLeft);
+        rings.push_back("inset " + px(-width) + " " + px(-width) + " 0 0 " + bottomRight);
+    };
+    if (bevel == TBevel::RaisedTile3) {
+        ring("#ffffff", "#a0a0a0", 3);
+        ring("#ffffff", "#a0a0a0", 3);
+    } else if (bevel == TBevel::LoweredTile1) {
+        ring("#a0a0a0", "#ffffff", 1);
+        ring("#a0a0a0", "#ffffff", 1);
+    }
+    ring("#a0a0a0", "#ffffff", 1);
+    ring("#696969", "#e3e3e3", 1);
+    std::string joined;
+    // Inner rings first, so each outer ring covers the inner ones' overlap.
+    for (auto r = rings.rbegin(); r != rings.rend(); ++r) {
+        joined += (joined.empty() ? "" : ", ") + *r;
+    }
+    return joined;
+}
+
+int bevelWidth(TBevel bevel) {
+    switch (bevel) {
+    case TBevel::RaisedTile3:
+        return 8;
+    case TBevel::LoweredTile1:
+        return 4;
+    case TBevel::None:
+        break;
+    }
+    return 2;
+}
+
+bool isButton(const Widget* w) {
+    return w->kind == Kind::Option || w->kind == Kind::Check || w->kind == Kind::Push;
+}
+
+bool takesFocus(const Widget* w) {
+    return w->visible && w->enabled && !w->input.isUndefined();
+}
+
+} // namespace
+
+Widget* createWindow() {
+    auto* window = new Widget;
+    window->element = document().call<val>("getElementById", std::string("form"));
+    return window;
+}
+
+Widget* createControl(Widget* window, Kind kind, TControl& control, const std::string& caption,
+                      TBevel bevel) {
+    auto* w = new Widget;
+    w->kind = kind;
+    w->control = &control;
+    w->bevel = bevel;
+    auto create = [](const char* tag) { return document().call<val>("createElement", val(tag)); };
+    switch (kind) {
+    case Kind::Edit:
+        w->element = create("input");
+        w->element.set("type", "text");
+        w->element.set("className", "edit");
+        w->element.set("spellcheck", false);
+        setStyle(w->element, "boxShadow", bevelShadows(bevel));
+        setStyle(w->element, "paddingLeft", px(bevelWidth(bevel) + 1));
+        setStyle(w->element, "paddingRight", px(bevelWidth(bevel) + 1));
+        w->input = w->element;
+        break;
+    case Kind::Label:
+        w->element = create("span");
+        w->element.set("className", "label");
+        w->element.set("textContent", caption);
+        break;
+    case Kind::Option:
+    case Kind::Check: {
+        w->element = create("label");
+        w->element.set("className", "option");
+        w->input = create("input");
+        w->input.set("type", kind == Kind::Option ? "radio" : "checkbox");
+        w->element.call<void>("appendChild", w->input);
+        val text = create("span");
+        text.set("textContent", caption);
+        w->element.call<void>("appendChild", text);
+        break;
+    }
+    case Kind::Push:
+        w->element = create("button");
+        w->element.set("className", "push");
+        w->element.set("textContent", caption);
+        w->input = w->element;
+        break;
+    case Kind::StatusBar:
+        w->element = create("div");
+        w->element.set("className", "status");
+        break;
+    }
+    w->element.set("id", control.Name());
+    if (!w->input.isUndefined() && isButton(w)) {
+        w->input["dataset"].set("control", static_cast<int>(g_clickable.size()));
+        g_clickable.push_back(w);
+    }
+    window->element.call<void>("appendChild", w->element);
+    return w;
+}
+
+void destroy(Widget* widget) {
+    if (widget == nullptr) {
+        return;
+    }
+    std::replace(g_clickable.begin(), g_clickable.end(), widget, static_cast<Widget*>(nullptr));
+    std::erase(g_tabOrder, widget);
+    if (!widget->element.isUndefined() && widget->control != nullptr) {
+        widget->element.call<void>("remove");
+    }
+    delete widget;
+}
+
+void setWindowCaption(Widget*, const std::string& caption) {
+    document().set("title", caption);
+}
+
+void setWindowSize(Widget* window, int width, int height) {
+    setStyle(window->element, "width", px(width));
+    setStyle(window->element, "height", px(height));
+    val::global("ladderFit")();
+}
+
+void setWindowColor(Widget* window, TColor color) {
+    setStyle(window->element, "backgroundColor", css(color));
+}
+
+void setWindowFont(Widget* window, const TFont& font, double zoom) {
+    setStyle(window->element, "font", cssFont(font, zoom));
+    setStyle(window->element, "color", css(font.Color));
+}
+
+void showWindow(Widget* window) {
+    setStyle(window->element, "visibility", "visible");
+}
+
+// The program ends: the page says so, with a way to start it again.
+void closeWindow(Widget*) {
+    val::global("ladderEnded")();
+}
+
+void setVisible(Widget* widget, bool visible) {
+    widget->visible = visible;
+    setStyle(widget->element, "display", visible ? "" : "none");
+}
+
+void setEnabled(Widget* widget, bool enabled) {
+    widget->enabled = enabled;
+    if (!widget->input.isUndefined()) {
+        widget->input.set("disabled", !enabled);
+    }
+    widget->element["classList"].call<void>("toggle", val("disabled"), val(!enabled));
+}
+
+void setBounds(Widget* widget, const TRect& shown, double) {
+    setStyle(widget->element, "left", px(shown.left));
+    setStyle(widget->element, "top", px(shown.top));
+    setStyle(widget->element, "width", px(shown.width));
+    setStyle(widget->element, "height", px(shown.height));
+}
+
+void placeLabel(Widget* widget, int left, int top, double) {
+    setStyle(widget->element, "left", px(left));
+    setStyle(widget->element, "top", px(top));
+}
+
+void setFont(Widget* widget, const TFont& font, double zoom) {
+    setStyle(widget->element, "font", cssFont(font, zoom));
+    setStyle(widget->element, "color", css(font.Color));
+}
+
+std::string text(const Widget* widget) {
+    return widget->input["value"].as<std::string>();
+}
+
+void setText(Widget* widget, const std::string& text) {
+    widget->input.set("value", text);
+    widget->input.set("scrollLeft", 0);
+}
+
+void setEditColor(Widget* widget, TColor color) {
+    setStyle(widget->element, "backgroundColor", css(color));
+}
+
+void setReadOnly(Widget* widget, bool readOnly) {
+    widget->input.set("readOnly", readOnly);
+}
+
+void setButtonColor(Widget* widget, TColor color) {
+    setStyle(widget->element, "backgroundColor", css(color));
+}
+
+void showMark(Widget* widget, bool checked) {
+    widget->input.set("checked", checked);
+}
+
+void describe(Widget* widget, const std::string& name, const std::string& description) {
+    val target = widget->input.isUndefined() ? widget->element : widget->input;
+    if (!name.empty()) {
+        target.call<void>("setAttribute", val("aria-label"), val(name));
+    }
+    if (!description.empty()) {
+        target.call<void>("setAttribute", val("aria-description"), val(description));
+        widget->element.set("title", description);
+    }
+}
+
+// The page's order is the tab order: the controls are placed absolutely, so
+// moving their elements changes nothing on the screen.
+void setTabOrder(const std::vector<Widget*>& order) {
+    g_tabOrder = order;
+    for (Widget* widget : order) {
+        widget->element["parentNode"].call<void>("appendChild", widget->element);
+    }
+}
+
+void initialize() {}
+
+void run(Widget* mainWindow) {
+    showWindow(mainWindow);
+}
+
+void showErrorBox(Widget*, const std::string& title, const std::string& text) {
+    val::global("ladderShowError")(title, text);
+}
+
+std::string programPath() {
+    return "Ladder";
+}
+
+Widget* focusedWidget() {
+    const val active = document()["activeElement"];
+    for (Widget* widget : g_tabOrder) {
+        if (!widget->input.isUndefined() && widget->input.strictlyEquals(active)) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// As on the desktop: when the control the keyboard was on is hidden or greyed
+// out, the keyboard goes to the first control of the same kind the action
+// revealed, else to the next button in the tab order, else to the next
+// control that takes the focus.
+void keepKeyboardPlace(Widget* focused, const std::vector<Widget*>& revealed) {
+    if (focused == nullptr || takesFocus(focused)) {
+        return;
+    }
+    const auto at = std::find(g_tabOrder.begin(), g_tabOrder.end(), focused);
+    if (at == g_tabOrder.end()) {
+        return;
+    }
+    const std::size_t start = static_cast<std::size_t>(at - g_tabOrder.begin());
+    auto wasRevealed = [&revealed](Widget* w) {
+        return std::find(revealed.begin(), revealed.end(), w) != revealed.end();
+    };
+    const std::function<bool(Widget*)> preferences[] = {
+        [&](Widget* w) { return wasRevealed(w) && w->kind == focused->kind; },
+        [](Widget* w) { return isButton(w); },
+        [](Widget*) { return true; },
+    };
+    for (const auto& preferred : preferences) {
+        for (std::size_t i = 1; i < g_tabOrder.size(); ++i) {
+            Widget* next = g_tabOrder[(start + i) % g_tabOrder.size()];
+            if (preferred(next) && takesFocus(next)) {
+                next->input.call<void>("focus");
+                return;
+            }
+        }
+    }
+}
+
+} // namespace vcl::native
+
+// A user's click (or Space) on the control page.js numbered.
+extern "C" EMSCRIPTEN_KEEPALIVE void ladderClick(int number) {
+    if (number < 0 || static_cast<std::size_t>(number) >= vcl::native::g_clickable.size()) {
+        return;
+    }
+    vcl::native::Widget* widget = vcl::native::g_clickable[static_cast<std::size_t>(number)];
+    if (widget == nullptr) {
+        return;
+    }
+    vcl::TControl& control = *widget->control;
+    control.Owner()->HandleUserEvent(
+        [&control] { static_cast<vcl::TButtonControl&>(control).UserClick(); });
+}

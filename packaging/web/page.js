@@ -1,0 +1,61 @@
+// The page around the program: fitting the window to the browser, passing
+// clicks on the controls to it, the error box, the end, and the language.
+'use strict';
+
+// The whole 1400 x 800 window scales uniformly to fill the browser's window.
+function ladderFit() {
+  const area = document.getElementById('area');
+  const form = document.getElementById('form');
+  const width = form.offsetWidth || 1400, height = form.offsetHeight || 800;
+  const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
+  area.style.transform = 'scale(' + scale + ')';
+  area.style.left = Math.max(0, (window.innerWidth - width * scale) / 2) + 'px';
+  area.style.top = Math.max(0, (window.innerHeight - height * scale) / 2) + 'px';
+}
+window.addEventListener('resize', ladderFit);
+
+// Option buttons, the check box and the push button carry their number in
+// data-control; a click (or Space) on one runs the program's click for it.
+document.addEventListener('click', (event) => {
+  const target = event.target;
+  if (target instanceof HTMLElement && target.dataset.control !== undefined &&
+      document.getElementById('form').contains(target)) {
+    Module._ladderClick(Number(target.dataset.control));
+  }
+});
+
+// The error box: title, stop icon, message, OK; Enter and Escape close it and
+// the keyboard goes back where it was.
+let focusBeforeError = null;
+function ladderShowError(title, text) {
+  const box = document.getElementById('errorBox');
+  document.getElementById('errorTitle').textContent = title;
+  document.getElementById('errorText').textContent = text;
+  focusBeforeError = document.activeElement;
+  if (!box.open) box.showModal();
+  document.getElementById('errorOk').focus();
+}
+document.getElementById('errorBox').addEventListener('close', () => {
+  if (focusBeforeError && focusBeforeError.focus) focusBeforeError.focus();
+});
+
+// EXIT: the program has ended; the page offers to start it again.
+function ladderEnded() {
+  document.getElementById('area').hidden = true;
+  document.getElementById('ended').hidden = false;
+  document.getElementById('again').focus();
+}
+
+// The decimal separator the browser's language writes.
+function ladderDecimalSeparator() {
+  try {
+    const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+    const decimal = parts.find((part) => part.type === 'decimal');
+    return decimal ? decimal.value : '.';
+  } catch (error) {
+    return '.';
+  }
+}
+window.addEventListener('languagechange', () => Module._ladderLanguageChanged());
+
+var Module = { onRuntimeInitialized: ladderFit };
