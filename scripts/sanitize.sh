@@ -16,4 +16,4 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp"
 export LADDER_WALK_STEPS=3000
-ctest --test-dir "$root/build-asan" --output-on-failure -j "$(nproc)" -LE "valgrind|soak"
+ctest --test-dir "$root/build-asan" --output-on-failure -j "$(nproc)" -LE "valgrind|soak|web"

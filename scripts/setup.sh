@@ -9,7 +9,8 @@ packages=(g++ cmake ninja-build pkg-config dpkg-dev qt6-base-dev qt6-qpa-plugins
           fonts-liberation fonts-dejavu-core
           xvfb xauth xdotool x11-apps python3 appstream desktop-file-utils valgrind
           dbus at-spi2-core python3-pyatspi
-          g++-aarch64-linux-gnu qemu-user)
+          g++-aarch64-linux-gnu qemu-user
+          emscripten chromium)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
@@ -23,8 +24,14 @@ if ((${#missing[@]})); then
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+# The web edition's tests run on the machine's Node.js and npm (which Debian's
+# own nodejs and npm packages would conflict with where they are not Debian's).
+for tool in node npm; do
+    command -v "$tool" >/dev/null || { echo "The web edition's tests need $tool (Node.js 20)." >&2; exit 1; }
+done
+
 if [ ! -f "$root/build/build.ninja" ]; then
     cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DLADDER_WERROR="${LADDER_WERROR:-OFF}"
 fi
-cmake --build "$root/build"
+cmake --build "$root/build" >&2

@@ -3,8 +3,14 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
+# The web edition, and the browser tests' packages as the lock file pins them.
+"$root/scripts/build-web.sh"
+(cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)"
+
+# The circuit model in WebAssembly, under Node.js.
+NODE_PATH=/usr/share/nodejs ctest --test-dir "$root/build-web" --output-on-failure -j "$(nproc)"
 
 # The circuit model built for 64-bit ARM and run under qemu-user: the same
 # bits as on this machine.

@@ -62,9 +62,8 @@ std::string cssFont(const TFont& font, double zoom) {
            px(pixelHeight(font, zoom)) + " " + family;
 }
 
-// The sunken border of every box and the tiles around it, as inset shadows
-// (the first listed is drawn on top): rings of light above and left, shadow
-// below and right.
+// The sunken border of every box and the tiles around it, as inset shadows:
+// rings of light above and left, shadow below and right (or the reverse).
 std::string bevelShadows(TBevel bevel) {
     std::vector<std::string> rings;
     int width = 0;
@@ -82,10 +81,11 @@ std::string bevelShadows(TBevel bevel) {
     }
     ring("#a0a0a0", "#ffffff", 1);
     ring("#696969", "#e3e3e3", 1);
+    // Each band is as wide as all the rings up to it; the outer ones are
+    // listed first, so they are drawn over the wider inner ones.
     std::string joined;
-    // Inner rings first, so each outer ring covers the inner ones' overlap.
-    for (auto r = rings.rbegin(); r != rings.rend(); ++r) {
-        joined += (joined.empty() ? "" : ", ") + *r;
+    for (const std::string& r : rings) {
+        joined += (joined.empty() ? "" : ", ") + r;
     }
     return joined;
 }

@@ -1,0 +1,56 @@
+// What the browser tests share: a static server for the page's folder on
+// 127.0.0.1, and Debian's Chromium, headless, through puppeteer-core.
+'use strict';
+const http = require('http');
+const fs = require('fs');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+               '.wasm': 'application/wasm', '.png': 'image/png'};
+
+function serve(folder) {
+  return new Promise((resolve) => {
+    const server = http.createServer((request, response) => {
+      const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+      const file = path.join(folder, name === '/' ? 'index.html' : name);
+      if (!file.startsWith(folder) || !fs.existsSync(file)) {
+        response.writeHead(404);
+        response.end();
+        return;
+      }
+      response.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+                               'Cache-Control': 'no-store'});
+      fs.createReadStream(file).pipe(response);
+    });
+    server.listen(0, '127.0.0.1', () => resolve(server));
+  });
+}
+
+async function launch() {
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync',
+           '--font-render-hinting=none'],
+  });
+}
+
+// A page showing the program, in the given language; resolves once the window is up.
+async function openProgram(browser, url, language = 'en-US') {
+  const page = await browser.newPage();
+  await page.setViewport({width: 1400, height: 800});
+  await page.evaluateOnNewDocument((lang) => {
+    Object.defineProperty(navigator, 'language', {get: () => lang});
+    Object.defineProperty(navigator, 'languages', {get: () => [lang]});
+  }, language);
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(String(error)));
+  await page.goto(url);
+  await page.waitForFunction(() => document.getElementById('form').style.visibility === 'visible');
+  page.problems = problems;
+  return page;
+}
+
+module.exports = {serve, launch, openProgram};

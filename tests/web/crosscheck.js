@@ -1,0 +1,161 @@
+// The strongest check of the web edition: the same scripted steps (a whole
+// lesson, the fault cases, and seeded random walks of clicks and typed texts)
+// played on the desktop window (offscreen, desktop_runner) and on the page in
+// Chromium with real mouse and keyboard events; after every step every
+// control's visibility, enabled and checked state, colour, read-only flag and
+// text, and any error box, must be the same. Under "." and under ",".
+//
+//   node crosscheck.js PATH/TO/desktop_runner PATH/TO/web-folder
+'use strict';
+const {execFileSync} = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const {serve, launch, openProgram} = require('./browser.js');
+
+const [runner, webFolder] = process.argv.slice(2).map((p) => path.resolve(p));
+const walkSteps = Number(process.env.LADDER_CROSSCHECK_STEPS || 150);
+
+const LESSON = [
+  'click btnTransfer', 'click btnCompute_Req1', 'click btnCompute_Req2', 'click btnCompute_Req3',
+  'click btnCompute_Req4', 'click btnCompute_RT', 'click btnExpand_RT',
+  'click btnSeparate_Req3_from_R4', 'click btnExpand_Req3', 'click btnSeparate_Req1_from_R5',
+  'click btnExpand_Req1', 'click btnShow_Power_Values', 'click btnTurnOFFReqs',
+  'click btnTurnONReqs', 'click btnTurnOFFPowerValues', 'click btnCompute_EOC',
+  'click btnCompute_R_Thev', 'click btnComputeRL_Values', 'click btnShow_ISC',
+  'click btnCompute_R_Nort', 'click btnCompute_Nort_RL_Values', 'click btnClearALLComputations',
+  'click btnComputeALL', 'click btnShow_Power_Values', 'click btnComputeALLtoRT',
+  'click btnExpandALLtoRL', 'click ckEnable_Comments', 'click btnRestore_Originals',
+  'click ckEnable_Comments',
+];
+
+// Each fault the program reports, and the state it leaves.
+const FAULTS = [
+  'click btnR2', 'type sR2 9,1', 'click btnTransfer', 'type sR2 9.1', 'click btnTransfer',
+  'click btnR5', 'type sR5 0', 'click btnRL', 'type sRL -12.8', 'click btnComputeALL',
+  'click btnSource', 'type sVolts 1E308', 'click btnR1', 'type sR1 1E-308', 'click btnComputeALL',
+  'click btnR3', 'type sR3 1E400', 'click btnTransfer', 'type sR3 1e308', 'click btnR8',
+  'type sR8 1e308', 'click btnComputeALLtoRT', 'click btnRestore_Originals', 'click btnR4',
+  'type sR4 0', 'click btnR1', 'type sR1 0', 'click btnR6', 'type sR6 0', 'click btnCompute_EOC',
+  'click btnShow_ISC', 'click btnRestore_Originals', 'click btnRL', 'type sRL 0',
+  'click btnCompute_EOC', 'click btnCompute_R_Thev', 'click btnComputeRL_Values',
+  'click btnShow_ISC', 'click btnCompute_R_Nort', 'click btnCompute_Nort_RL_Values',
+  'type sRL  12.5 ', 'click btnTransfer', 'type sRL ', 'click btnTransfer',
+];
+
+// A seeded student: clicks on any option button or the check box, and texts
+// typed into the input boxes.
+function randomWalk(seed, steps) {
+  let state = seed >>> 0;
+  const next = () => { state = (state * 1664525 + 1013904223) >>> 0; return state / 4294967296; };
+  const pick = (list) => list[Math.floor(next() * list.length)];
+  const buttons = LESSON.map((s) => s.split(' ')[1]).concat(
+    ['btnSource', 'btnR1', 'btnR2', 'btnR3', 'btnR4', 'btnR5', 'btnR6', 'btnR7', 'btnR8', 'btnRL']);
+  const inputs = ['sVolts', 'sR1', 'sR2', 'sR3', 'sR4', 'sR5', 'sR6', 'sR7', 'sR8', 'sRL'];
+  const texts = ['0', '1', '2.5', '2,5', '12', '0.1', '0,1', '-3.3', '1E3', '1e-3', '.', '-', '',
+                 ' 7 ', '1E308', '4.7', '4,7', '99999', '0.00004', '5e', 'abc', '3.9'];
+  const script = [];
+  for (let i = 0; i < steps; ++i) {
+    script.push(next() < 0.7 ? `click ${pick(buttons)}` : `type ${pick(inputs)} ${pick(texts)}`);
+  }
+  return script;
+}
+
+// What the page shows, in the desktop runner's form.
+function pageState() {
+  const lines = [];
+  for (const element of document.querySelectorAll('#form > [id]')) {
+    const input = element.matches('input, button') ? element : element.querySelector('input');
+    let line = `${element.id}|${element.checkVisibility() ? 'shown' : 'hidden'}|` +
+               `${input && input.disabled ? 'disabled' : 'enabled'}`;
+    if (input && (input.type === 'radio' || input.type === 'checkbox')) {
+      line += `|${input.checked ? 'checked' : 'unchecked'}`;
+    }
+    if (element.matches('input[type=text]')) {
+      const rgb = getComputedStyle(element).backgroundColor.match(/\d+/g).slice(0, 3).join(',');
+      line += `|${rgb}|${element.readOnly ? 'ro' : 'rw'}|${element.value}`;
+    }
+    lines.push(line);
+  }
+  return lines.sort();
+}
+
+async function playOnPage(page, script) {
+  const out = ['step|start', ...(await page.evaluate(pageState))];
+  for (const step of script) {
+    out.push(`step|${step}`);
+    const [verb, name] = step.split(' ', 2);
+    const element = await page.$('#' + name);
+    const visible = element && await element.evaluate((e) => e.checkVisibility());
+    if (!visible) {
+      out.push('skipped');
+      continue;
+    }
+    if (verb === 'click') {
+      const box = await element.boundingBox();
+      await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    } else {
+      const text = step.slice(verb.length + name.length + 2);
+      await element.evaluate((e) => e.focus());
+      await page.keyboard.down('Control');
+      await page.keyboard.press('KeyA');
+      await page.keyboard.up('Control');
+      await page.keyboard.press('Delete');
+      await page.keyboard.type(text);
+    }
+    out.push(...(await page.evaluate(pageState)));
+    while (await page.evaluate(() => document.getElementById('errorBox').open)) {
+      out.push('error|' + await page.$eval('#errorText', (e) => e.textContent));
+      await page.keyboard.press('Enter');
+    }
+  }
+  return out;
+}
+
+function playOnDesktop(script, separator) {
+  const file = path.join(os.tmpdir(), `ladder-script-${process.pid}.txt`);
+  fs.writeFileSync(file, script.join('\n') + '\n');
+  const output = execFileSync(runner, [file, '--separator', separator],
+                              {encoding: 'utf8', maxBuffer: 1 << 28});
+  return output.split('\n').filter((line) => line.length > 0);
+}
+
+(async () => {
+  const server = await serve(webFolder);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await launch();
+  const scripts = {lesson: LESSON, faults: FAULTS};
+  for (const seed of [1, 2, 3]) scripts[`walk ${seed}`] = randomWalk(seed, walkSteps);
+  let failed = false, compared = 0;
+  try {
+    for (const [separator, language] of [['.', 'en-US'], [',', 'de-DE']]) {
+      for (const [name, script] of Object.entries(scripts)) {
+        const desktop = playOnDesktop(script, separator);
+        const page = await openProgram(browser, url, language);
+        const web = await playOnPage(page, script);
+        await page.close();
+        const length = Math.max(desktop.length, web.length);
+        let step = 'start';
+        for (let i = 0; i < length; ++i) {
+          if (desktop[i] && desktop[i].startsWith('step|')) step = desktop[i].slice(5);
+          if (desktop[i] !== web[i]) {
+            console.error(`FAIL: ${name} under "${separator}", after "${step}":\n` +
+                          `  desktop: ${desktop[i]}\n  web:     ${web[i]}`);
+            failed = true;
+            break;
+          }
+        }
+        compared += script.length;
+        if (page.problems.length) {
+          console.error(`FAIL: the page reported ${page.problems.join('; ')}`);
+          failed = true;
+        }
+      }
+    }
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  if (failed) process.exit(1);
+  console.log(`ok: ${compared} steps, every control the same on the desktop and the page`);
+})().catch((error) => { console.error(error); process.exit(1); });

@@ -1,0 +1,110 @@
+// A whole lesson on the page in Chromium, by real mouse and keyboard events,
+// checking what the student sees: the numbers, the error box, the keyboard
+// walk, the fit to a small browser window, the language's separator and the
+// end of the program.
+//
+//   node lesson_test.js PATH/TO/web-folder
+'use strict';
+const path = require('path');
+const {serve, launch, openProgram} = require('./browser.js');
+
+const failures = [];
+function expect(what, actual, expected) {
+  if (actual !== expected) failures.push(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
+}
+
+async function click(page, id) {
+  const box = await (await page.$('#' + id)).boundingBox();
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+}
+const value = (page, id) => page.$eval('#' + id, (e) => e.value);
+const shown = (page, id) => page.$eval('#' + id, (e) => e.checkVisibility());
+const focusedId = (page) => page.evaluate(() => {
+  const e = document.activeElement;
+  return e.id || (e.closest('[id]') ? e.closest('[id]').id : '');
+});
+
+(async () => {
+  const server = await serve(path.resolve(process.argv[2]));
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await launch();
+  try {
+    // The reduction by the keyboard: Tab to the transfer, then Space, Space...
+    let page = await openProgram(browser, url);
+    await page.focus('#sVolts');
+    for (let i = 0; i < 130 && (await focusedId(page)) !== 'btnTransfer'; ++i) await page.keyboard.press('Tab');
+    expect('Tab reaches the transfer', await focusedId(page), 'btnTransfer');
+    await page.keyboard.press('Space');
+    expect('R1 transferred', await value(page, 'nmeR1'), '12 K');
+    await page.keyboard.press('Tab');
+    for (const [box, text] of [['nmeReq1', '13.7 K'], ['nmeReq2', '4.544 K'], ['nmeReq3', '21.844 K'],
+                               ['nmeReq4', '10.961 K'], ['nmeRT', '40.961 K']]) {
+      await page.keyboard.press('Space');
+      expect(`${box} by Space`, await value(page, box), text);
+    }
+    expect('source current', await value(page, 'nmeSourceCurrent'), '.439 ma');
+
+    // The rest by the mouse: expansion, powers, Thevenin and Norton.
+    for (const id of ['btnExpand_RT', 'btnSeparate_Req3_from_R4', 'btnExpand_Req3',
+                      'btnSeparate_Req1_from_R5', 'btnExpand_Req1', 'btnShow_Power_Values']) {
+      await click(page, id);
+    }
+    expect('R1 voltage', await value(page, 'nmeER1'), '5.273 V');
+    expect('load power', await value(page, 'nmePRL'), '.021mw');
+    expect('power shown', await shown(page, 'nmePR1'), true);
+    for (const id of ['btnCompute_EOC', 'btnCompute_R_Thev', 'btnComputeRL_Values']) await click(page, id);
+    expect('EOC', await value(page, 'nmeEOC'), '1.407 V');
+    expect('R_Thev', await value(page, 'nmeR_Thev'), '15.343 K');
+    expect('load current, Thevenin', await value(page, 'nmeIRL2'), '.073 ma');
+    for (const id of ['btnShow_ISC', 'btnCompute_R_Nort', 'btnCompute_Nort_RL_Values']) await click(page, id);
+    expect('ISC', await value(page, 'nmeISC'), '.092ma');
+    expect('load power, Norton', await value(page, 'nmePRL2'), '.021 mw');
+    expect('accessible name', await page.$eval('#nmeER1', (e) => e.getAttribute('aria-label')), 'R1 voltage');
+
+    // A text that does not parse: the error box, Escape, and the keyboard back.
+    await click(page, 'btnR2');
+    await page.focus('#sR2');
+    await page.keyboard.down('Control'); await page.keyboard.press('KeyA'); await page.keyboard.up('Control');
+    await page.keyboard.type('9,1');
+    await click(page, 'btnTransfer');
+    expect('error box open', await page.$eval('#errorBox', (e) => e.open), true);
+    expect('error title', await page.$eval('#errorTitle', (e) => e.textContent), 'Ladder');
+    expect('error text', await page.$eval('#errorText', (e) => e.textContent),
+           "'9,1' is not a valid floating point value.");
+    expect('error is an alert', await page.$eval('#errorBox', (e) => e.getAttribute('role')), 'alertdialog');
+    await page.keyboard.press('Escape');
+    expect('error box closed', await page.$eval('#errorBox', (e) => e.open), false);
+    expect('focus back', await focusedId(page), 'btnTransfer');
+
+    // EXIT ends the program; the page offers to start again.
+    await click(page, 'nmeEXIT');
+    expect('ended', await page.$eval('#ended', (e) => !e.hidden), true);
+    await page.close();
+
+    // A small browser window: the whole window scaled down, clicks landing.
+    page = await openProgram(browser, url);
+    await page.setViewport({width: 700, height: 400});
+    const scale = await page.$eval('#area', (e) => e.getBoundingClientRect().width / 1400);
+    expect('scaled to half', Math.round(scale * 100), 50);
+    await click(page, 'btnComputeALL');
+    expect('clicked at half size', await value(page, 'nmeER1'), '5.273 V');
+    await page.close();
+
+    // A comma language: its separator in what the program writes.
+    page = await openProgram(browser, url, 'de-DE');
+    await click(page, 'btnRestore_Originals');
+    expect('restored in German', await value(page, 'sR2'), '9,1');
+    await click(page, 'btnComputeALL');
+    expect('voltage in German', await value(page, 'nmeER1'), '5,273 V');
+    if (page.problems.length) failures.push('page errors: ' + page.problems.join('; '));
+    await page.close();
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  if (failures.length) {
+    console.error('FAIL:\n  ' + failures.join('\n  '));
+    process.exit(1);
+  }
+  console.log('ok: the lesson on the page shows the desktop\'s numbers');
+})().catch((error) => { console.error(error); process.exit(1); });
