@@ -248,8 +248,9 @@ std::string text(const Widget* widget) {
 }
 
 void setText(Widget* widget, const std::string& text) {
+    // (An unfocused box shows its text from the start; touching its scroll
+    // position here would make the browser lay the page out at every write.)
     widget->input.set("value", text);
-    widget->input.set("scrollLeft", 0);
 }
 
 void setEditColor(Widget* widget, TColor color) {
