@@ -35,7 +35,8 @@ void writeState(TForm2* f) {
         QWidget* widget = control->widget();
         std::string line = control->Name() + "|" + (widget->isVisible() ? "shown" : "hidden") +
                            "|" + (widget->isEnabled() ? "enabled" : "disabled");
-        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(widget);
+            button && button->isCheckable()) {
             line += std::string("|") + (button->isChecked() ? "checked" : "unchecked");
         }
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
@@ -70,9 +71,8 @@ int main(int argc, char* argv[]) {
     vcl::TApplication application;
     app::startUp(application);
     model::setDecimalSeparator(argc >= 4 && std::string(argv[2]) == "--separator" ? argv[3] : ".");
-    application.SetErrorBox([](const std::string&, const std::string& text) {
-        shownErrors.push_back(text);
-    });
+    application.SetErrorBox(
+        [](const std::string&, const std::string& text) { shownErrors.push_back(text); });
     TForm2* f = Form2;
     f->Show();
     if (!QTest::qWaitForWindowExposed(f->window())) {
