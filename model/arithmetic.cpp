@@ -46,6 +46,11 @@ bool isSpecial(const Extended& x) {
     return x.biasedExponent() == Extended::kMaxBiasedExponent;
 }
 
+// A NaN operand passes on, quieted (the first one if both are).
+const Extended* nanOperand(const Extended& a, const Extended& b) {
+    return a.isNaN() ? &a : b.isNaN() ? &b : nullptr;
+}
+
 // A finite non-zero value as significand x 2^exponent, the significand
 // shifted up until its top bit is set (subnormals included).
 struct Unpacked {
@@ -122,11 +127,8 @@ Extended pack(bool negative, U128 sig, int exponent) {
 Extended add(const Extended& a, const Extended& b, bool negateB) {
     const bool bNegative = b.negative() != negateB;
     if (isSpecial(a) || isSpecial(b)) {
-        if (a.isNaN()) {
-            return quieted(a);
-        }
-        if (b.isNaN()) {
-            return quieted(b);
+        if (const Extended* nan = nanOperand(a, b)) {
+            return quieted(*nan);
         }
         if (a.isInfinite() && b.isInfinite() && a.negative() != bNegative) {
             return defaultNaN();
@@ -222,11 +224,8 @@ Extended operator-(const Extended& a, const Extended& b) {
 Extended operator*(const Extended& a, const Extended& b) {
     const bool negative = a.negative() != b.negative();
     if (isSpecial(a) || isSpecial(b)) {
-        if (a.isNaN()) {
-            return quieted(a);
-        }
-        if (b.isNaN()) {
-            return quieted(b);
+        if (const Extended* nan = nanOperand(a, b)) {
+            return quieted(*nan);
         }
         return a.isZero() || b.isZero() ? defaultNaN() : infinity(negative);
     }
@@ -241,11 +240,8 @@ Extended operator*(const Extended& a, const Extended& b) {
 Extended operator/(const Extended& a, const Extended& b) {
     const bool negative = a.negative() != b.negative();
     if (isSpecial(a) || isSpecial(b)) {
-        if (a.isNaN()) {
-            return quieted(a);
-        }
-        if (b.isNaN()) {
-            return quieted(b);
+        if (const Extended* nan = nanOperand(a, b)) {
+            return quieted(*nan);
         }
         if (a.isInfinite()) {
             return b.isInfinite() ? defaultNaN() : infinity(negative);
