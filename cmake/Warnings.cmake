@@ -10,6 +10,11 @@ function(ladder_strict_warnings target)
                                                  -Wnon-virtual-dtor -Wold-style-cast
                                                  -Wconversion -Wsign-conversion
                                                  $<$<BOOL:${LADDER_WERROR}>:-Werror>)
+        if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            # GCC 12's known false alarm on std::string's copy in MinGW's
+            # optimised builds (GCC bug 105329).
+            target_compile_options(${target} PRIVATE -Wno-restrict)
+        endif()
     endif()
 endfunction()
 
