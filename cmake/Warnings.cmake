@@ -27,9 +27,16 @@ function(ladder_add_test)
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES})
     ladder_strict_warnings(${ARG_NAME})
+    # Under Wine the tests are listed when they run, in the prefix the test
+    # script has prepared, not while building.
+    set(mode POST_BUILD)
+    if(WIN32)
+        set(mode PRE_TEST)
+    endif()
     if(ARG_ENVIRONMENT)
-        gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+        gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE ${mode}
+                             PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
     else()
-        gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60)
+        gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE ${mode})
     endif()
 endfunction()

@@ -2,12 +2,23 @@
 # one static Ladder.exe (no DLLs beyond Windows' own) with its manifest and
 # icon embedded.
 enable_language(RC)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(icons ${PROJECT_SOURCE_DIR}/packaging/linux/icons)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/Ladder.ico
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/packaging/windows/make_ico.py
+            ${CMAKE_BINARY_DIR}/Ladder.ico ${icons}/ladder-16.png ${icons}/ladder-32.png
+            ${icons}/ladder-48.png
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/windows/make_ico.py)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/Ladder.manifest
+               ${CMAKE_BINARY_DIR}/Ladder.manifest COPYONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/Ladder.rc ${CMAKE_BINARY_DIR}/Ladder.rc COPYONLY)
 add_executable(Ladder WIN32
     ${LADDER_SHARED_SOURCES}
     app/vcl/win32/native_win32.cpp
     app/windows/startup_windows.cpp
     app/windows/main_windows.cpp
-    packaging/windows/Ladder.rc
+    ${CMAKE_BINARY_DIR}/Ladder.rc
+    ${CMAKE_BINARY_DIR}/Ladder.ico
 )
 target_include_directories(Ladder PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/app/vcl/win32)
 target_compile_definitions(Ladder PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
@@ -15,3 +26,21 @@ target_compile_definitions(Ladder PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN N
 target_link_libraries(Ladder PRIVATE ladder_model comctl32 shell32)
 target_link_options(Ladder PRIVATE -municode -mwindows -s)
 ladder_strict_warnings(Ladder)
+
+# A zip for download: the program alone (nothing to install).
+add_custom_target(windows_zip ALL
+    COMMAND ${CMAKE_COMMAND} -E tar cf ${CMAKE_BINARY_DIR}/Ladder-${PROJECT_VERSION}-windows.zip
+            --format=zip Ladder.exe
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    DEPENDS Ladder)
+
+# Under Wine, on an X display (scripts/test-windows.sh sets both up): the
+# same steps as the desktop window, and real pointer clicks.
+set(LADDER_DESKTOP_RUNNER ${PROJECT_SOURCE_DIR}/build/tests/desktop_runner
+    CACHE FILEPATH "The desktop edition's step runner, to compare with")
+add_test(NAME windows_crosscheck
+         COMMAND node crosscheck_windows.js ${LADDER_DESKTOP_RUNNER} $<TARGET_FILE:Ladder>
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/windows)
+add_test(NAME windows_pointer_clicks
+         COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/e2e/xvfb_window_test.py
+                 $<TARGET_FILE:Ladder> --windows)

@@ -2,6 +2,7 @@
 # Sets up, builds and starts the program:
 #   run.sh                      the desktop edition
 #   run.sh --web [--port N]     the web edition, served on 127.0.0.1 (port 8000)
+#   run.sh --windows            the Windows edition, under Wine
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh" >&2
@@ -10,6 +11,16 @@ if [ "${1:-}" = "--web" ]; then
     if [ "${2:-}" = "--port" ]; then port="${3:?--port needs a number}"; fi
     "$root/scripts/build-web.sh" >&2
     exec python3 "$root/scripts/serve_web.py" "$root/build-web/web" "$port"
+fi
+if [ "${1:-}" = "--windows" ]; then
+    "$root/scripts/test-windows.sh" --build-only >&2
+    export WINEPREFIX="$root/build-windows/wineprefix" WINEDEBUG=-all
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        wine wineboot -i >/dev/null 2>&1
+        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' \
+            /d 'Liberation Serif' /f >/dev/null 2>&1
+    fi
+    exec wine "$root/build-windows/Ladder.exe"
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "No display to open the window on; on a machine without one, run: xvfb-run -a -s \"-screen 0 1600x900x24\" $0" >&2

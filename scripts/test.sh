@@ -12,6 +12,9 @@ ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)"
 # The circuit model in WebAssembly, under Node.js.
 NODE_PATH=/usr/share/nodejs ctest --test-dir "$root/build-web" --output-on-failure -j "$(nproc)"
 
+# The Windows edition under Wine.
+"$root/scripts/test-windows.sh"
+
 # The circuit model built for 64-bit ARM and run under qemu-user: the same
 # bits as on this machine.
 if [ ! -f "$root/build-arm64/build.ninja" ]; then

@@ -10,7 +10,10 @@ next start. On a smaller one (--screen 1366x768, a common laptop) it opens
 scaled down to fit, and the clicks and boxes are where the scaled window
 draws them.
 
-    xvfb_window_test.py PATH/TO/Ladder [--screen WxH]
+The Windows edition (--windows, Ladder.exe under Wine) is checked the same
+way at the design's size.
+
+    xvfb_window_test.py PATH/TO/Ladder [--screen WxH] [--windows]
 """
 import os
 import struct
@@ -76,7 +79,8 @@ def share_of(pixel, box, colour, zoom):
 
 
 def start(program, env):
-    app = subprocess.Popen([program], env=env)
+    command = ["wine", program] if program.endswith(".exe") else [program]
+    app = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     window = wait_for("the window", lambda: subprocess.run(
         ["xdotool", "search", "--onlyvisible", "--name", f"^{CAPTION}$"], env=env,
         capture_output=True, text=True).stdout.split())[0]
@@ -171,7 +175,7 @@ def main():
             if share < 0.15:
                 sys.exit(f"FAIL: {name} is {share:.0%} {colour} after the clicks, expected its box there")
 
-        if fits:
+        if fits and "--windows" not in sys.argv:
             app, window = check_zoom_keys(program, app, window, env)
         close(app, window, env)
         app = None

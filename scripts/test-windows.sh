@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the Windows edition with MinGW-w64 into build-windows/ and runs its
+# tests under Wine on a virtual X display: the model's tests, the comparison
+# with the desktop window, and real pointer clicks. The Wine prefix is made
+# once (build-windows/wineprefix), with "Times New Roman" drawn by Liberation
+# Serif as on the desktop; the Wine server and its services start before the
+# tests, so no test leaves them holding ctest's output open.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+if [ ! -f "$root/build-windows/build.ninja" ]; then
+    cmake -S "$root" -B "$root/build-windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/x86_64-w64-mingw32.cmake" -DLADDER_WINDOWS=ON \
+        -DLADDER_WERROR="${LADDER_WERROR:-OFF}" >/dev/null
+fi
+cmake --build "$root/build-windows"
+if [ "${1:-}" = "--build-only" ]; then exit 0; fi
+
+export WINEPREFIX="$root/build-windows/wineprefix" WINEDEBUG=-all
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    wine wineboot -i >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' \
+        /d 'Liberation Serif' /f >/dev/null 2>&1
+    wineserver -w
+fi
+xvfb-run -a -s "-screen 0 1600x900x24" bash -c '
+    wineserver -p
+    wine wineboot >/dev/null 2>&1
+    status=0
+    ctest --test-dir "$0/build-windows" --output-on-failure || status=$?
+    wineserver -k || true
+    exit $status' "$root"
