@@ -53,7 +53,12 @@ async function playOnPage(page, script) {
       await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
     } else {
       const text = step.slice(verb.length + name.length + 2);
-      await element.evaluate((e) => e.focus());
+      // Into the box as the student does: click it, wait until the keyboard
+      // is there, select everything and type over it.
+      const box = await element.boundingBox();
+      await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+      await page.waitForFunction((id) => document.activeElement && document.activeElement.id === id,
+                                 {timeout: 5000}, name);
       await page.keyboard.down('Control');
       await page.keyboard.press('KeyA');
       await page.keyboard.up('Control');
