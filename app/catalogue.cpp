@@ -2,6 +2,7 @@
 
 #include "app/accessibility.h"
 #include "app/catalogue.h"
+#include "app/version.h"
 
 // The window as designed: one row per control, places and sizes in pixels at
 // 96 dpi. A row is checked against the design by reading it alone; one loop
@@ -86,7 +87,7 @@ struct OptionRow {
 // clang-format off
 const LabelRow kFrameLabels[] = {
     // name                                caption                                                                                               left top font  colour visible
-    {F(lblLadder_Circuit_Computations), "   Ladder Circuit Computations, and Conversions to Thevinin's and Norton's Equivalent Circuits: (Ver 1.8)", 8, 8, Title24, clWindowText, Shown},
+    {F(lblLadder_Circuit_Computations), "   Ladder Circuit Computations, and Conversions to Thevinin's and Norton's Equivalent Circuits: (Ver " LADDER_VERSION ")", 8, 8, Title24, clWindowText, Shown},
     {F(lblDate), "ZORBEL - 12/26/2020", 1189, 8, Date16, clWindowText, Shown},
     {F(lblStep_by_Step), "(Step_by_Step_Process)", 296, 480, Window, clWindowText, Shown},
 };

@@ -20,8 +20,10 @@ set_target_properties(ladder_web PROPERTIES OUTPUT_NAME ladder SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${LADDER_WEB_DIR})
 
 # The page, its style and script, and the icon.
-foreach(file index.html ladder.css page.js)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/web/index.html ${LADDER_WEB_DIR}/index.html @ONLY)
+foreach(file ladder.css page.js)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/web/${file} ${LADDER_WEB_DIR}/${file} COPYONLY)
 endforeach()
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${LADDER_WEB_DIR}/LICENSE.txt COPYONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/linux/icons/ladder-48.png
                ${LADDER_WEB_DIR}/ladder-48.png COPYONLY)

@@ -11,7 +11,8 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/Ladder.ico
     DEPENDS ${PROJECT_SOURCE_DIR}/packaging/windows/make_ico.py)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/Ladder.manifest
                ${CMAKE_BINARY_DIR}/Ladder.manifest COPYONLY)
-configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/Ladder.rc ${CMAKE_BINARY_DIR}/Ladder.rc COPYONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/Ladder.rc ${CMAKE_BINARY_DIR}/Ladder.rc @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt COPYONLY)
 add_executable(Ladder WIN32
     ${LADDER_SHARED_SOURCES}
     app/vcl/win32/native_win32.cpp
@@ -30,7 +31,7 @@ ladder_strict_warnings(Ladder)
 # A zip for download: the program alone (nothing to install).
 add_custom_target(windows_zip ALL
     COMMAND ${CMAKE_COMMAND} -E tar cf ${CMAKE_BINARY_DIR}/Ladder-${PROJECT_VERSION}-windows.zip
-            --format=zip Ladder.exe
+            --format=zip Ladder.exe LICENSE.txt
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DEPENDS Ladder)
 

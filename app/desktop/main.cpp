@@ -1,12 +1,65 @@
-// The program: the application object, the one window, the message loop.
+// The program: the command line, then the application object, the one
+// window, the message loop. --help and --version answer before anything
+// needs a display.
 
 #include "app/startup.h"
 #include "app/vcl/application.h"
+#include "app/version.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+// 0 to go on and open the window; otherwise the exit code.
+int answerCommandLine(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "A teaching program for one resistor ladder: reduce it step by step to its total\n"
+        "resistance, expand it back to every resistor's voltage, current and power, and\n"
+        "find the Thevenin and Norton equivalents of the load side.");
+    const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
+    const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
+    parser.addOption(help);
+    parser.addOption(version);
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "Ladder: %s\nTry 'Ladder --help'.\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "Ladder: unexpected argument '%s'\nTry 'Ladder --help'.\n",
+                     qPrintable(parser.positionalArguments().first()));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        std::printf("Usage: Ladder [--help] [--version]\n\n%s\n\nOptions:\n"
+                    "  -h, --help     Show this help and exit.\n"
+                    "  -v, --version  Show the version and exit.\n",
+                    qPrintable(parser.applicationDescription()));
+        return -1;
+    }
+    if (parser.isSet(version)) {
+        std::printf("Ladder %s\n", LADDER_VERSION);
+        return -1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    if (const int answered = answerCommandLine(argc, argv); answered != 0) {
+        return answered < 0 ? 0 : answered;
+    }
     QApplication qt(argc, argv);
+    QCoreApplication::setApplicationVersion(LADDER_VERSION);
     vcl::TApplication application;
     app::startUp(application);
     application.Run();

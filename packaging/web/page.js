@@ -2,15 +2,18 @@
 // clicks on the controls to it, the error box, the end, and the language.
 'use strict';
 
-// The whole 1400 x 800 window scales uniformly to fill the browser's window.
+// The whole 1400 x 800 window scales uniformly to fill the browser's window,
+// above the line that names the program and its licence.
 function ladderFit() {
   const area = document.getElementById('area');
   const form = document.getElementById('form');
+  const about = document.getElementById('about');
   const width = form.offsetWidth || 1400, height = form.offsetHeight || 800;
-  const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
+  const room = window.innerHeight - (about ? about.offsetHeight : 0);
+  const scale = Math.min(window.innerWidth / width, room / height);
   area.style.transform = 'scale(' + scale + ')';
   area.style.left = Math.max(0, (window.innerWidth - width * scale) / 2) + 'px';
-  area.style.top = Math.max(0, (window.innerHeight - height * scale) / 2) + 'px';
+  area.style.top = Math.max(0, (room - height * scale) / 2) + 'px';
 }
 window.addEventListener('resize', ladderFit);
 

@@ -10,7 +10,10 @@ foreach(path
         bin/Ladder
         share/applications/net.laddercircuit.Ladder.desktop
         share/icons/hicolor/scalable/apps/net.laddercircuit.Ladder.svg
-        share/metainfo/net.laddercircuit.Ladder.metainfo.xml)
+        share/metainfo/net.laddercircuit.Ladder.metainfo.xml
+        share/man/man1/Ladder.1.gz
+        share/doc/ladder-circuit/copyright
+        share/doc/ladder-circuit/changelog.gz)
     if(NOT EXISTS "${PREFIX}/${path}")
         message(FATAL_ERROR "not installed: ${path}")
     endif()

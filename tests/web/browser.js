@@ -40,7 +40,7 @@ async function launch() {
 // A page showing the program, in the given language; resolves once the window is up.
 async function openProgram(browser, url, language = 'en-US') {
   const page = await browser.newPage();
-  await page.setViewport({width: 1400, height: 800});
+  await page.setViewport({width: 1400, height: 818}); // the window and the line under it
   await page.evaluateOnNewDocument((lang) => {
     Object.defineProperty(navigator, 'language', {get: () => lang});
     Object.defineProperty(navigator, 'languages', {get: () => [lang]});

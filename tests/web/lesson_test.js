@@ -76,6 +76,10 @@ const focusedId = (page) => page.evaluate(() => {
     expect('error box closed', await page.$eval('#errorBox', (e) => e.open), false);
     expect('focus back', await focusedId(page), 'btnTransfer');
 
+    // The licence, outside the window's area.
+    expect('licence line', await page.$eval('#about', (e) => e.textContent.replace(/\s+/g, ' ').trim()),
+           'Ladder Circuit 1.8 · free software under the MIT licence');
+
     // EXIT ends the program; the page offers to start again.
     await click(page, 'nmeEXIT');
     expect('ended', await page.$eval('#ended', (e) => !e.hidden), true);
@@ -83,7 +87,7 @@ const focusedId = (page) => page.evaluate(() => {
 
     // A small browser window: the whole window scaled down, clicks landing.
     page = await openProgram(browser, url);
-    await page.setViewport({width: 700, height: 400});
+    await page.setViewport({width: 700, height: 418});
     const scale = await page.$eval('#area', (e) => e.getBoundingClientRect().width / 1400);
     expect('scaled to half', Math.round(scale * 100), 50);
     await click(page, 'btnComputeALL');

@@ -1,0 +1,39 @@
+#!/usr/bin/env python3
+"""--help and --version answer on standard output and exit 0, and an unknown
+option says so on standard error and exits 2, all without a display.
+
+    command_line_test.py PATH/TO/Ladder VERSION
+"""
+import os
+import subprocess
+import sys
+
+
+def run(program, *args):
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    return subprocess.run([program, *args], env=env, capture_output=True, text=True, timeout=20)
+
+
+def main():
+    program, version = sys.argv[1], sys.argv[2]
+    cases = [
+        (["--help"], 0, "Usage: Ladder [--help] [--version]", "stdout"),
+        (["-h"], 0, "--version", "stdout"),
+        (["--version"], 0, f"Ladder {version}\n", "stdout"),
+        (["--bogus"], 2, "Unknown option 'bogus'", "stderr"),
+        (["extra"], 2, "unexpected argument 'extra'", "stderr"),
+    ]
+    for args, code, text, stream in cases:
+        result = run(program, *args)
+        said = result.stdout if stream == "stdout" else result.stderr
+        if result.returncode != code or text not in said:
+            sys.exit(f"FAIL: Ladder {' '.join(args)}: exit {result.returncode}, "
+                     f"stdout {result.stdout!r}, stderr {result.stderr!r}")
+        if stream == "stdout" and result.stderr:
+            sys.exit(f"FAIL: Ladder {' '.join(args)} wrote to standard error: {result.stderr!r}")
+    print("ok: --help, --version and an unknown option answered without a display")
+
+
+if __name__ == "__main__":
+    main()
