@@ -19,6 +19,7 @@ import os
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 
 from xserver import start_xvfb, wait_for
@@ -80,10 +81,19 @@ def share_of(pixel, box, colour, zoom):
 
 def start(program, env):
     command = ["wine", program] if program.endswith(".exe") else [program]
-    app = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    window = wait_for("the window", lambda: subprocess.run(
-        ["xdotool", "search", "--onlyvisible", "--name", f"^{CAPTION}$"], env=env,
-        capture_output=True, text=True).stdout.split())[0]
+    errors = tempfile.TemporaryFile(mode="w+")
+    app = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=errors)
+
+    def window_or_end():
+        if app.poll() is not None:
+            errors.seek(0)
+            sys.exit(f"FAIL: the program ended before its window showed, exit code "
+                     f"{app.returncode}: {errors.read()[-2000:]}")
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{CAPTION}$"],
+                              env=env, capture_output=True, text=True).stdout.split()
+
+    # Patient: on a loaded machine a start can take many seconds.
+    window = wait_for("the window", window_or_end, seconds=60)[0]
     return app, window
 
 
