@@ -22,7 +22,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
         /d 'Liberation Serif' /f >/dev/null 2>&1
     wineserver -w
 fi
-xvfb-run -a -s "-screen 0 1600x900x24" bash -c '
+xvfb-run -a -s "-noreset -screen 0 1600x900x24" bash -c '
     wineserver -p
     wine wineboot >/dev/null 2>&1
     status=0

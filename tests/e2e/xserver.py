@@ -11,7 +11,10 @@ def start_xvfb(screen="1600x900"):
     returns the server and the environment for programs to run on it, with
     settings of their own (nothing remembered from the user's)."""
     read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{screen}x24",
+    # -noreset: the server must not reset when its last client ends, or a
+    # program started again right after (the zoom test) finds it gone.
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0",
+                               f"{screen}x24",
                                "-nolisten", "tcp"], pass_fds=(write_end,),
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
