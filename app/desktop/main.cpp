@@ -29,6 +29,17 @@ int answerCommandLine(int argc, char* argv[]) {
     const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
     parser.addOption(help);
     parser.addOption(version);
+    // Qt's own options ("-platform offscreen", "-style Fusion", ...) pass on
+    // to the toolkit untouched.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "style",
+                             "stylesheet", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+                             "display", "session"}) {
+        parser.addOption(QCommandLineOption(name, "", "value"));
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        parser.addOption(QCommandLineOption(name));
+    }
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "Ladder: %s\nTry 'Ladder --help'.\n", qPrintable(parser.errorText()));
         return 2;

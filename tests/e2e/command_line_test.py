@@ -21,6 +21,7 @@ def main():
         (["--help"], 0, "Usage: Ladder [--help] [--version]", "stdout"),
         (["-h"], 0, "--version", "stdout"),
         (["--version"], 0, f"Ladder {version}\n", "stdout"),
+        (["-style", "Fusion", "--version"], 0, f"Ladder {version}\n", "stdout"),
         (["--bogus"], 2, "Unknown option 'bogus'", "stderr"),
         (["extra"], 2, "unexpected argument 'extra'", "stderr"),
     ]
