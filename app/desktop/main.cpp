@@ -32,9 +32,9 @@ int answerCommandLine(int argc, char* argv[]) {
     // Qt's own options ("-platform offscreen", "-style Fusion", ...) pass on
     // to the toolkit untouched.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "style",
-                             "stylesheet", "qwindowgeometry", "qwindowicon", "qwindowtitle",
-                             "display", "session"}) {
+    for (const char* name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "style", "stylesheet",
+          "qwindowgeometry", "qwindowicon", "qwindowtitle", "display", "session"}) {
         parser.addOption(QCommandLineOption(name, "", "value"));
     }
     for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {

@@ -1,7 +1,9 @@
 #include "app/vcl/application.h"
 
+#include <algorithm>
 #include <cctype>
 #include <exception>
+#include <typeinfo>
 
 namespace vcl {
 
@@ -32,7 +34,7 @@ void TApplication::Run() {
 }
 
 void TApplication::HandleUserEvent(const std::function<void()>& event) {
-    native::Widget* focused = native::focusedWidget();
+    TControl* focused = focusedControl();
     revealed_.clear();
     try {
         event();
@@ -41,12 +43,61 @@ void TApplication::HandleUserEvent(const std::function<void()>& event) {
     } catch (...) {
         ShowException("Unknown error");
     }
-    native::keepKeyboardPlace(focused, revealed_);
+    keepKeyboardPlace(focused);
     revealed_.clear();
 }
 
-void TApplication::NoteRevealed(native::Widget* widget) {
-    revealed_.push_back(widget);
+void TApplication::NoteRevealed(TControl* control) {
+    revealed_.push_back(control);
+}
+
+TControl* TApplication::focusedControl() const {
+    const native::Widget* widget = native::focusedWidget();
+    if (widget == nullptr) {
+        return nullptr;
+    }
+    for (const OwnedForm& owned : forms_) {
+        if (TControl* control = owned.form->ControlOf(widget)) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+// An action that disables or hides the control the keyboard was on (a step
+// button greys itself out) passes the focus on, so that a keyboard user goes
+// on from where they were: to the first control of the same kind that the
+// action revealed (usually the next step), else to the next button in the
+// tab order as the window now stands (something to act with, not a display
+// box, where a platform would put it by itself), else to the next control
+// at all. The same on every platform.
+void TApplication::keepKeyboardPlace(TControl* focused) {
+    if (focused == nullptr || (focused->Visible && focused->Enabled)) {
+        return;
+    }
+    const std::vector<TControl*>& order = focused->Owner()->TabOrder();
+    const auto at = std::find(order.begin(), order.end(), focused);
+    if (at == order.end()) {
+        return;
+    }
+    const auto start = static_cast<std::size_t>(at - order.begin());
+    auto wasRevealed = [this](TControl* c) {
+        return std::find(revealed_.begin(), revealed_.end(), c) != revealed_.end();
+    };
+    const std::function<bool(TControl*)> preferences[] = {
+        [&](TControl* c) { return wasRevealed(c) && typeid(*c) == typeid(*focused); },
+        [](TControl* c) { return dynamic_cast<TButtonControl*>(c) != nullptr; },
+        [](TControl*) { return true; },
+    };
+    for (const auto& preferred : preferences) {
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            TControl* next = order[(start + i) % order.size()];
+            if (preferred(next) && next->Visible && next->Enabled) {
+                native::setFocus(next->widget());
+                return;
+            }
+        }
+    }
 }
 
 void TApplication::ShowException(const std::string& message) {

@@ -41,7 +41,7 @@ public:
     // out the control the keyboard was on, the keyboard moves on.
     void HandleUserEvent(const std::function<void()>& event) override;
     // A control shown while a user's event runs (where the keyboard may go).
-    void NoteRevealed(native::Widget* widget) override;
+    void NoteRevealed(TControl* control) override;
     void ShowException(const std::string& message);
 
     // The error box: a stop icon, one OK button, the message as its text and
@@ -58,7 +58,9 @@ private:
     };
     std::vector<OwnedForm> forms_;
     TForm* mainForm_ = nullptr;
-    std::vector<native::Widget*> revealed_;
+    TControl* focusedControl() const;
+    void keepKeyboardPlace(TControl* focused);
+    std::vector<TControl*> revealed_;
     ErrorBox errorBox_;
 };
 

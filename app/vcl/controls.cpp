@@ -17,7 +17,7 @@ TControl::~TControl() {
 
 void TControl::setVisible(bool visible) {
     if (visible && !visible_) {
-        owner_->NoteRevealed(widget_);
+        owner_->NoteRevealed(this);
     }
     visible_ = visible;
     native::setVisible(widget_, visible);

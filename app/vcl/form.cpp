@@ -53,11 +53,21 @@ void TForm::SetZoom(double zoom) {
 }
 
 void TForm::SetTabOrder(const std::vector<TControl*>& order) {
+    tabOrder_ = order;
     std::vector<native::Widget*> widgets;
     for (TControl* control : order) {
         widgets.push_back(control->widget());
     }
     native::setTabOrder(widgets);
+}
+
+TControl* TForm::ControlOf(const native::Widget* widget) const {
+    for (const auto& control : controls_) {
+        if (control->widget() == widget) {
+            return control.get();
+        }
+    }
+    return nullptr;
 }
 
 void TForm::HandleUserEvent(const std::function<void()>& event) {
@@ -68,9 +78,9 @@ void TForm::HandleUserEvent(const std::function<void()>& event) {
     }
 }
 
-void TForm::NoteRevealed(native::Widget* widget) {
+void TForm::NoteRevealed(TControl* control) {
     if (userEvents_ != nullptr) {
-        userEvents_->NoteRevealed(widget);
+        userEvents_->NoteRevealed(control);
     }
 }
 

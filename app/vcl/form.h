@@ -17,7 +17,7 @@ namespace vcl {
 class TUserEvents {
 public:
     virtual void HandleUserEvent(const std::function<void()>& event) = 0;
-    virtual void NoteRevealed(native::Widget* widget) = 0;
+    virtual void NoteRevealed(TControl* control) = 0;
 
 protected:
     ~TUserEvents() = default;
@@ -66,12 +66,15 @@ public:
 
     // Tab and Shift+Tab go through these controls in this order.
     void SetTabOrder(const std::vector<TControl*>& order);
+    const std::vector<TControl*>& TabOrder() const { return tabOrder_; }
+    // The control whose native widget this is, if it is one of the window's.
+    TControl* ControlOf(const native::Widget* widget) const;
 
     // What the user does to a control runs through here; the application
     // that created the window sets itself as the receiver.
     void SetUserEvents(TUserEvents* receiver) { userEvents_ = receiver; }
     void HandleUserEvent(const std::function<void()>& event);
-    void NoteRevealed(native::Widget* widget);
+    void NoteRevealed(TControl* control);
 
     const std::vector<std::unique_ptr<TControl>>& controls() const { return controls_; }
     const std::vector<TRadioButton*>& radioButtons() const { return radioButtons_; }
@@ -85,6 +88,7 @@ private:
     double zoom_ = 1;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<TRadioButton*> radioButtons_;
+    std::vector<TControl*> tabOrder_;
 };
 
 } // namespace vcl

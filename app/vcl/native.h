@@ -77,10 +77,9 @@ void run(Widget* mainWindow);
 void showErrorBox(Widget* window, const std::string& title, const std::string& text);
 // The program file's path, from which the error box takes its title.
 std::string programPath();
-// Where the keyboard is; after a user's event, if that control was hidden or
-// disabled, the backend passes the focus on (see TApplication).
+// Where the keyboard is, and moving it (TApplication decides where to).
 Widget* focusedWidget();
-void keepKeyboardPlace(Widget* focused, const std::vector<Widget*>& revealed);
+void setFocus(Widget* widget);
 
 } // namespace native
 } // namespace vcl

@@ -54,12 +54,14 @@ std::string stateLine(vcl::TControl& control) {
     return line;
 }
 
-int replay(const std::wstring& scriptPath, const std::wstring& outPath, const std::string& separator) {
+int replay(const std::wstring& scriptPath, const std::wstring& outPath,
+           const std::string& separator) {
     static std::vector<std::string> errors;
     vcl::TApplication application;
     app::startUp(application);
     model::setDecimalSeparator(separator);
-    application.SetErrorBox([](const std::string&, const std::string& text) { errors.push_back(text); });
+    application.SetErrorBox(
+        [](const std::string&, const std::string& text) { errors.push_back(text); });
     TForm2* f = Form2;
     f->Show();
     pump();
@@ -148,7 +150,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     };
     if (const std::wstring script = option(L"--replay"); !script.empty()) {
         const std::wstring separator = option(L"--separator");
-        return replay(script, option(L"--out"), separator.empty() ? "." : narrow(separator.c_str()));
+        return replay(script, option(L"--out"),
+                      separator.empty() ? "." : narrow(separator.c_str()));
     }
     vcl::TApplication application;
     app::startUp(application);

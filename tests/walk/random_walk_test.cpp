@@ -280,10 +280,10 @@ private:
             const double tolerance =
                 5.0001e-4 + 1e-8 * std::max<double>(std::fabs(double(exact)), scale);
             EXPECT_NEAR(*shown, double(exact), tolerance)
-                << box->Name() << " for inputs " << expected_[0] << " "
-                << expected_[1] << " " << expected_[2] << " " << expected_[3] << " " << expected_[4]
-                << " " << expected_[5] << " " << expected_[6] << " " << expected_[7] << " "
-                << expected_[8] << " " << expected_[9];
+                << box->Name() << " for inputs " << expected_[0] << " " << expected_[1] << " "
+                << expected_[2] << " " << expected_[3] << " " << expected_[4] << " " << expected_[5]
+                << " " << expected_[6] << " " << expected_[7] << " " << expected_[8] << " "
+                << expected_[9];
         };
         for (const Element& e : elements) {
             const long double voltage = e.milliamps * e.resistance;

@@ -7,7 +7,6 @@
 //
 //   node crosscheck.js PATH/TO/desktop_runner PATH/TO/web-folder
 'use strict';
-const {execFileSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -17,6 +16,7 @@ const [runner, webFolder] = process.argv.slice(2).map((p) => path.resolve(p));
 const walkSteps = Number(process.env.LADDER_CROSSCHECK_STEPS || 150);
 
 const {LESSON, FAULTS, randomWalk} = require('../crosscheck/scripts.js');
+const {playOnDesktop, sameSteps} = require('../crosscheck/compare.js');
 
 // What the page shows, in the desktop runner's form.
 function pageState() {
@@ -74,39 +74,22 @@ async function playOnPage(page, script) {
   return out;
 }
 
-function playOnDesktop(script, separator) {
-  const file = path.join(os.tmpdir(), `ladder-script-${process.pid}.txt`);
-  fs.writeFileSync(file, script.join('\n') + '\n');
-  const output = execFileSync(runner, [file, '--separator', separator],
-                              {encoding: 'utf8', maxBuffer: 1 << 28});
-  return output.split('\n').filter((line) => line.length > 0);
-}
-
 (async () => {
   const server = await serve(webFolder);
   const url = `http://127.0.0.1:${server.address().port}/`;
   const browser = await launch();
+  const scriptFile = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'ladder-web-')), 'script.txt');
   const scripts = {lesson: LESSON, faults: FAULTS};
   for (const seed of [1, 2, 3]) scripts[`walk ${seed}`] = randomWalk(seed, walkSteps);
   let failed = false, compared = 0;
   try {
     for (const [separator, language] of [['.', 'en-US'], [',', 'de-DE']]) {
       for (const [name, script] of Object.entries(scripts)) {
-        const desktop = playOnDesktop(script, separator);
+        const desktop = playOnDesktop(runner, scriptFile, script, separator);
         const page = await openProgram(browser, url, language);
         const web = await playOnPage(page, script);
         await page.close();
-        const length = Math.max(desktop.length, web.length);
-        let step = 'start';
-        for (let i = 0; i < length; ++i) {
-          if (desktop[i] && desktop[i].startsWith('step|')) step = desktop[i].slice(5);
-          if (desktop[i] !== web[i]) {
-            console.error(`FAIL: ${name} under "${separator}", after "${step}":\n` +
-                          `  desktop: ${desktop[i]}\n  web:     ${web[i]}`);
-            failed = true;
-            break;
-          }
-        }
+        failed = !sameSteps(`${name} under "${separator}"`, desktop, web, 'web') || failed;
         compared += script.length;
         if (page.problems.length) {
           console.error(`FAIL: the page reported ${page.problems.join('; ')}`);

@@ -13,6 +13,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {LESSON, FAULTS, randomWalk} = require('../crosscheck/scripts.js');
+const {playOnDesktop, sameSteps} = require('../crosscheck/compare.js');
 
 const [runner, program] = process.argv.slice(2).map((p) => path.resolve(p));
 const walkSteps = Number(process.env.LADDER_CROSSCHECK_STEPS || 150);
@@ -30,23 +31,12 @@ for (const separator of ['.', ',']) {
   for (const [name, script] of Object.entries(scripts)) {
     const file = path.join(folder, 'script.txt');
     const out = path.join(folder, 'out.txt');
-    fs.writeFileSync(file, script.join('\n') + '\n');
     fs.rmSync(out, {force: true});
-    const desktop = lines(execFileSync(runner, [file, '--separator', separator],
-                                       {encoding: 'utf8', maxBuffer: 1 << 28, stdio: ['ignore', 'pipe', 'ignore']}));
+    const desktop = playOnDesktop(runner, file, script, separator);
     execFileSync('wine', [program, '--replay', windowsPath(file), '--out', windowsPath(out),
                           '--separator', separator], {stdio: 'ignore', timeout: 120000});
     const windows = lines(fs.readFileSync(out, 'utf8'));
-    let step = 'start';
-    for (let i = 0; i < Math.max(desktop.length, windows.length); ++i) {
-      if (desktop[i] && desktop[i].startsWith('step|')) step = desktop[i].slice(5);
-      if (desktop[i] !== windows[i]) {
-        console.error(`FAIL: ${name} under "${separator}", after "${step}":\n` +
-                      `  desktop: ${desktop[i]}\n  windows: ${windows[i]}`);
-        failed = true;
-        break;
-      }
-    }
+    failed = !sameSteps(`${name} under "${separator}"`, desktop, windows, 'windows') || failed;
     compared += script.length;
   }
 }

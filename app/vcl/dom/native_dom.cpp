@@ -12,7 +12,6 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,6 @@ struct Widget {
     val input = val::undefined();   // what takes focus and clicks: <input> or <button>
     TControl* control = nullptr;
     TBevel bevel = TBevel::None;
-    bool visible = true, enabled = true;
 };
 
 namespace {
@@ -104,10 +102,6 @@ int bevelWidth(TBevel bevel) {
 
 bool isButton(const Widget* w) {
     return w->kind == Kind::Option || w->kind == Kind::Check || w->kind == Kind::Push;
-}
-
-bool takesFocus(const Widget* w) {
-    return w->visible && w->enabled && !w->input.isUndefined();
 }
 
 } // namespace
@@ -214,12 +208,10 @@ void closeWindow(Widget*) {
 }
 
 void setVisible(Widget* widget, bool visible) {
-    widget->visible = visible;
     setStyle(widget->element, "display", visible ? "" : "none");
 }
 
 void setEnabled(Widget* widget, bool enabled) {
-    widget->enabled = enabled;
     if (!widget->input.isUndefined()) {
         widget->input.set("disabled", !enabled);
     }
@@ -313,36 +305,8 @@ Widget* focusedWidget() {
     return nullptr;
 }
 
-// As on the desktop: when the control the keyboard was on is hidden or greyed
-// out, the keyboard goes to the first control of the same kind the action
-// revealed, else to the next button in the tab order, else to the next
-// control that takes the focus.
-void keepKeyboardPlace(Widget* focused, const std::vector<Widget*>& revealed) {
-    if (focused == nullptr || takesFocus(focused)) {
-        return;
-    }
-    const auto at = std::find(g_tabOrder.begin(), g_tabOrder.end(), focused);
-    if (at == g_tabOrder.end()) {
-        return;
-    }
-    const std::size_t start = static_cast<std::size_t>(at - g_tabOrder.begin());
-    auto wasRevealed = [&revealed](Widget* w) {
-        return std::find(revealed.begin(), revealed.end(), w) != revealed.end();
-    };
-    const std::function<bool(Widget*)> preferences[] = {
-        [&](Widget* w) { return wasRevealed(w) && w->kind == focused->kind; },
-        [](Widget* w) { return isButton(w); },
-        [](Widget*) { return true; },
-    };
-    for (const auto& preferred : preferences) {
-        for (std::size_t i = 1; i < g_tabOrder.size(); ++i) {
-            Widget* next = g_tabOrder[(start + i) % g_tabOrder.size()];
-            if (preferred(next) && takesFocus(next)) {
-                next->input.call<void>("focus");
-                return;
-            }
-        }
-    }
+void setFocus(Widget* widget) {
+    widget->input.call<void>("focus");
 }
 
 } // namespace vcl::native

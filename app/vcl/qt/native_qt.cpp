@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QShortcut>
@@ -21,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace vcl::native {
 
@@ -314,39 +312,8 @@ Widget* focusedWidget() {
     return QApplication::focusWidget();
 }
 
-// An action that disables or hides the control the keyboard was on (a step
-// button greys itself out) passes the focus on, so that a keyboard user goes
-// on from where they were: to the first control of the same kind that the
-// action revealed (usually the next step), else to the next button in the
-// tab order as the window now stands (something to act with, not a display
-// box, where Qt itself would have put it), else to the next control at all.
-void keepKeyboardPlace(Widget* focusedBefore, const std::vector<Widget*>& revealed) {
-    const QPointer<QWidget> focused = focusedBefore;
-    if (focused == nullptr || !focused->window()->isVisible() ||
-        (focused->isVisible() && focused->isEnabled())) {
-        return;
-    }
-    auto takesFocus = [&focused](QWidget* widget) {
-        return widget->window() == focused->window() && widget->isVisible() &&
-               widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0;
-    };
-    auto wasRevealed = [&revealed](QWidget* widget) {
-        return std::find(revealed.begin(), revealed.end(), widget) != revealed.end();
-    };
-    const std::function<bool(QWidget*)> preferences[] = {
-        [&](QWidget* w) { return wasRevealed(w) && w->metaObject() == focused->metaObject(); },
-        [](QWidget* w) { return qobject_cast<QAbstractButton*>(w) != nullptr; },
-        [](QWidget*) { return true; },
-    };
-    for (const auto& preferred : preferences) {
-        for (QWidget* next = focused->nextInFocusChain(); next != focused;
-             next = next->nextInFocusChain()) {
-            if (preferred(next) && takesFocus(next)) {
-                next->setFocus(Qt::TabFocusReason);
-                return;
-            }
-        }
-    }
+void setFocus(Widget* widget) {
+    widget->setFocus(Qt::TabFocusReason);
 }
 
 } // namespace vcl::native

@@ -9,8 +9,8 @@
 #include "app/vcl/native.h"
 #include "app/vcl/win32/win32_access.h"
 
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <functional>
@@ -27,14 +27,13 @@ struct Widget {
     TColor color = clWindow;
     bool ownColor = false;
     HFONT font = nullptr;
-    bool visible = true, enabled = true;
+    bool enabled = true;
 };
 
 namespace {
 
 const wchar_t* const kFormClass = L"LadderForm";
 std::vector<Widget*> g_widgets; // by control id - 100
-std::vector<Widget*> g_tabOrder;
 Widget* g_window = nullptr;
 TColor g_windowColor = clSkyBlue;
 std::map<COLORREF, HBRUSH> g_brushes;
@@ -43,8 +42,8 @@ std::wstring wide(const std::string& text) {
     if (text.empty()) {
         return {};
     }
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0);
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     std::wstring result(static_cast<std::size_t>(length), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
                         length);
@@ -89,21 +88,19 @@ HFONT createFont(const TFont& font, double zoom) {
                        DEFAULT_PITCH | FF_DONTCARE, wide(font.Name).c_str());
 }
 
+// The widget behind a child window, by the id it was created with.
 Widget* widgetOf(HWND hwnd) {
-    for (Widget* w : g_widgets) {
-        if (w != nullptr && w->hwnd == hwnd) {
-            return w;
-        }
+    const int id = hwnd != nullptr ? GetDlgCtrlID(hwnd) : 0;
+    const auto index = static_cast<std::size_t>(id - 100);
+    if (id < 100 || index >= g_widgets.size() || g_widgets[index] == nullptr ||
+        g_widgets[index]->hwnd != hwnd) {
+        return nullptr;
     }
-    return nullptr;
+    return g_widgets[index];
 }
 
 bool isButton(const Widget* w) {
     return w->kind == Kind::Option || w->kind == Kind::Check || w->kind == Kind::Push;
-}
-
-bool takesFocus(const Widget* w) {
-    return w->visible && w->enabled && (w->kind == Kind::Edit || isButton(w));
 }
 
 std::function<void()> g_settingsChanged;
@@ -131,8 +128,8 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
             return reinterpret_cast<LRESULT>(brush(colorRef(w->color)));
         }
-        const COLORREF back = w != nullptr && w->ownColor ? colorRef(w->color)
-                                                          : colorRef(g_windowColor);
+        const COLORREF back =
+            w != nullptr && w->ownColor ? colorRef(w->color) : colorRef(g_windowColor);
         SetBkMode(dc, TRANSPARENT);
         if (w != nullptr && !w->enabled) {
             SetTextColor(dc, RGB(109, 109, 109));
@@ -190,10 +187,10 @@ Widget* createWindow() {
         registered = true;
     }
     auto* w = new Widget;
-    w->hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, L"",
-                              WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
-                              CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, nullptr, nullptr, instance,
-                              nullptr);
+    w->hwnd =
+        CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, L"",
+                        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                        CW_USEDEFAULT, 100, 100, nullptr, nullptr, instance, nullptr);
     g_window = w;
     return w;
 }
@@ -250,7 +247,6 @@ void destroy(Widget* widget) {
         return;
     }
     std::replace(g_widgets.begin(), g_widgets.end(), widget, static_cast<Widget*>(nullptr));
-    std::erase(g_tabOrder, widget);
     if (widget == g_window) {
         g_window = nullptr;
     }
@@ -301,7 +297,6 @@ void closeWindow(Widget* window) {
 }
 
 void setVisible(Widget* widget, bool visible) {
-    widget->visible = visible;
     ShowWindow(widget->hwnd, visible ? SW_SHOWNA : SW_HIDE);
 }
 
@@ -319,8 +314,8 @@ void setBounds(Widget* widget, const TRect& shown, double) {
 
 void placeLabel(Widget* widget, int left, int top, double) {
     HDC dc = GetDC(widget->hwnd);
-    HFONT font = widget->font != nullptr ? widget->font
-                                         : (g_window != nullptr ? g_window->font : nullptr);
+    HFONT font =
+        widget->font != nullptr ? widget->font : (g_window != nullptr ? g_window->font : nullptr);
     if (font != nullptr) {
         SendMessageW(widget->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
@@ -379,7 +374,6 @@ void describe(Widget*, const std::string&, const std::string&) {}
 
 // The dialog manager tabs through the controls in their z-order.
 void setTabOrder(const std::vector<Widget*>& order) {
-    g_tabOrder = order;
     HWND after = HWND_TOP;
     for (Widget* w : order) {
         SetWindowPos(w->hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -401,8 +395,8 @@ void run(Widget* mainWindow) {
 }
 
 void showErrorBox(Widget* window, const std::string& title, const std::string& text) {
-    MessageBoxW(window != nullptr ? window->hwnd : nullptr, wide(text).c_str(),
-                wide(title).c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(window != nullptr ? window->hwnd : nullptr, wide(text).c_str(), wide(title).c_str(),
+                MB_OK | MB_ICONERROR);
 }
 
 std::string programPath() {
@@ -415,36 +409,8 @@ Widget* focusedWidget() {
     return widgetOf(GetFocus());
 }
 
-// As on the other platforms: when the control the keyboard was on is hidden
-// or greyed out, the keyboard goes to the first control of the same kind the
-// action revealed, else to the next button in the tab order, else to the
-// next control that takes the focus.
-void keepKeyboardPlace(Widget* focused, const std::vector<Widget*>& revealed) {
-    if (focused == nullptr || takesFocus(focused)) {
-        return;
-    }
-    const auto at = std::find(g_tabOrder.begin(), g_tabOrder.end(), focused);
-    if (at == g_tabOrder.end()) {
-        return;
-    }
-    const auto start = static_cast<std::size_t>(at - g_tabOrder.begin());
-    auto wasRevealed = [&revealed](Widget* w) {
-        return std::find(revealed.begin(), revealed.end(), w) != revealed.end();
-    };
-    const std::function<bool(Widget*)> preferences[] = {
-        [&](Widget* w) { return wasRevealed(w) && w->kind == focused->kind; },
-        [](Widget* w) { return isButton(w); },
-        [](Widget*) { return true; },
-    };
-    for (const auto& preferred : preferences) {
-        for (std::size_t i = 1; i < g_tabOrder.size(); ++i) {
-            Widget* next = g_tabOrder[(start + i) % g_tabOrder.size()];
-            if (preferred(next) && takesFocus(next)) {
-                SetFocus(next->hwnd);
-                return;
-            }
-        }
-    }
+void setFocus(Widget* widget) {
+    SetFocus(widget->hwnd);
 }
 
 } // namespace vcl::native
