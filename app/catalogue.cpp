@@ -444,7 +444,7 @@ void TForm2::createControlPanel() {
 }
 
 // Tab and Shift+Tab go through the boxes and buttons in their design order;
-// Qt skips the hidden ones.
+// hidden and greyed-out controls take no stop, on every platform.
 void TForm2::applyTabOrder() {
     std::vector<std::pair<int, TControl*>> stops = {{55, nmeEXIT}, {91, ckEnable_Comments}};
     for (std::span<const EditRow> rows :

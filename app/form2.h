@@ -6,7 +6,7 @@
 // method named after its control's click, taking the sender. The controls are
 // created from the tables in catalogue.cpp, the actions live in actions/.
 
-#include "app/vcl/application.h"
+#include "application.h"
 #include "model/circuit_values.h"
 
 #include <string>

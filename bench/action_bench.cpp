@@ -5,6 +5,7 @@
 
 #include "app/form2.h"
 #include "app/startup.h"
+#include "tests/qt_widgets.h"
 
 #include <QApplication>
 #include <QTest>
@@ -84,7 +85,7 @@ void runAction(benchmark::State& state, const Action& action, bool untilRepainte
         action.prepare(f);
         QApplication::processEvents(); // paint what the preparation changed
         TRadioButton* control = f->*action.button;
-        QWidget* button = control->widget();
+        QWidget* button = widgetOf(control);
         if (control->Checked || !button->isVisible() || !button->isEnabled()) {
             state.SkipWithError("the click would not run the action");
             break;
@@ -109,7 +110,7 @@ int main(int argc, char* argv[]) {
     int errors = 0;
     application.SetErrorBox([&errors](const std::string&, const std::string&) { ++errors; });
     Form2->Show();
-    if (!QTest::qWaitForWindowExposed(Form2->window())) {
+    if (!QTest::qWaitForWindowExposed(windowOf(Form2))) {
         return 1;
     }
     for (const Action& action : kActions) {

@@ -8,8 +8,9 @@
 //   startup_bench [runs]        (default 15 of each, after 2 of each to warm up)
 
 #include "app/startup.h"
-#include "app/vcl/application.h"
+#include "application.h"
 #include "bench/floor_window.h"
+#include "tests/qt_widgets.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -66,7 +67,7 @@ int runChild(const std::string& what, int fd) {
     if (what == "program") {
         vcl::TApplication application;
         app::startUp(application);
-        application.MainForm()->window()->installEventFilter(&firstPaint);
+        windowOf(application.MainForm())->installEventFilter(&firstPaint);
         application.Run();
     } else {
         QWidget* window = bench::createFloorWindow(app::catalogueCounts());

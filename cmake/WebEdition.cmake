@@ -1,22 +1,22 @@
-# The web edition: the shared window and actions on the DOM backend, linked
-# into ladder.js + ladder.wasm, and the page's own files beside them in
+# The web edition: the window and its actions on the DOM backend, linked into
+# ladder.js + ladder.wasm, and the page's own files beside them in
 # ${CMAKE_BINARY_DIR}/web: a folder any static web server can serve.
 set(LADDER_WEB_DIR ${CMAKE_BINARY_DIR}/web)
 
-add_executable(ladder_web
-    ${LADDER_SHARED_SOURCES}
-    app/vcl/dom/native_dom.cpp
-    app/web/startup_web.cpp
-    app/web/main_web.cpp
-)
-target_include_directories(ladder_web PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/app/vcl/dom)
-target_link_libraries(ladder_web PRIVATE ladder_model)
-ladder_strict_warnings(ladder_web)
-target_compile_options(ladder_web PRIVATE -Os)
-target_link_options(ladder_web PRIVATE -Os -lembind -sENVIRONMENT=web
+add_subdirectory(vcl/dom)
+ladder_edition(web vcl_dom app/web/startup_web.cpp)
+target_compile_options(edition_web PRIVATE -Os)
+target_compile_options(ladder_app PRIVATE -Os)
+target_compile_options(vcl PRIVATE -Os)
+
+add_executable(ladder_page app/web/main_web.cpp)
+target_link_libraries(ladder_page PRIVATE edition_web)
+ladder_strict_warnings(ladder_page)
+target_compile_options(ladder_page PRIVATE -Os)
+target_link_options(ladder_page PRIVATE -Os -lembind -sENVIRONMENT=web
                     -sEXPORTED_FUNCTIONS=_main,_ladderClick,_ladderLanguageChanged
                     -sINCOMING_MODULE_JS_API=onRuntimeInitialized)
-set_target_properties(ladder_web PROPERTIES OUTPUT_NAME ladder SUFFIX .js
+set_target_properties(ladder_page PROPERTIES OUTPUT_NAME ladder SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${LADDER_WEB_DIR})
 
 # The page, its style and script, and the icon.

@@ -1,6 +1,7 @@
-# The Windows edition: the shared window and actions on the Win32 backend,
-# one static Ladder.exe (no DLLs beyond Windows' own) with its manifest and
-# icon embedded.
+# The Windows edition: the window and its actions on the Win32 backend, one
+# static Ladder.exe (no DLLs beyond Windows' own) with its manifest and icon
+# embedded; and, for the tests only, ladder_probe.exe: the same program with
+# the step recorder's probe in place of the message loop.
 enable_language(RC)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(icons ${PROJECT_SOURCE_DIR}/packaging/linux/icons)
@@ -13,20 +14,23 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/Ladder.manifest
                ${CMAKE_BINARY_DIR}/Ladder.manifest COPYONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/Ladder.rc ${CMAKE_BINARY_DIR}/Ladder.rc @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt COPYONLY)
+add_subdirectory(vcl/win32)
+ladder_edition(windows vcl_win32 app/windows/startup_windows.cpp)
+
 add_executable(Ladder WIN32
-    ${LADDER_SHARED_SOURCES}
-    app/vcl/win32/native_win32.cpp
-    app/windows/startup_windows.cpp
     app/windows/main_windows.cpp
     ${CMAKE_BINARY_DIR}/Ladder.rc
     ${CMAKE_BINARY_DIR}/Ladder.ico
 )
-target_include_directories(Ladder PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/app/vcl/win32)
-target_compile_definitions(Ladder PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
-                                          _WIN32_WINNT=0x0A00)
-target_link_libraries(Ladder PRIVATE ladder_model comctl32 shell32)
+target_link_libraries(Ladder PRIVATE edition_windows shell32)
 target_link_options(Ladder PRIVATE -municode -mwindows -s)
 ladder_strict_warnings(Ladder)
+
+# The test program: a console program (its probe talks over standard input
+# and output), never shipped.
+add_executable(ladder_probe tests/windows/probe_windows.cpp tests/crosscheck/probe.cpp)
+target_link_libraries(ladder_probe PRIVATE edition_windows)
+ladder_strict_warnings(ladder_probe)
 
 # A zip for download: the program alone (nothing to install).
 add_custom_target(windows_zip ALL
@@ -40,7 +44,7 @@ add_custom_target(windows_zip ALL
 set(LADDER_DESKTOP_RUNNER ${PROJECT_SOURCE_DIR}/build/tests/desktop_runner
     CACHE FILEPATH "The desktop edition's step runner, to compare with")
 add_test(NAME windows_crosscheck
-         COMMAND node crosscheck_windows.js ${LADDER_DESKTOP_RUNNER} $<TARGET_FILE:Ladder>
+         COMMAND node crosscheck_windows.js ${LADDER_DESKTOP_RUNNER} $<TARGET_FILE:ladder_probe>
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/windows)
 add_test(NAME windows_pointer_clicks
          COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/e2e/xvfb_window_test.py

@@ -4,6 +4,7 @@
 
 #include "app/form2.h"
 #include "app/startup.h"
+#include "tests/qt_widgets.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -24,7 +25,7 @@ int main(int argc, char* argv[]) {
     application.SetErrorBox([](const std::string&, const std::string& text) {
         std::fprintf(stderr, "error box: %s\n", text.c_str());
     });
-    QWidget* window = Form2->window();
+    QWidget* window = windowOf(Form2);
     window->show();
     if (!QTest::qWaitForWindowExposed(window)) {
         std::fprintf(stderr, "window not exposed\n");

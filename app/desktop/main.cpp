@@ -3,7 +3,7 @@
 // needs a display.
 
 #include "app/startup.h"
-#include "app/vcl/application.h"
+#include "application.h"
 #include "app/version.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 #include "app/desktop/zoom.h"
 
-#include "app/vcl/form.h"
+#include "form.h"
+#include "qt_backend.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -36,11 +37,11 @@ QSettings settings() {
 class ZoomFollower : public QObject {
 public:
     ZoomFollower(vcl::TForm& form, vcl::TStatusBar& statusBar)
-        : QObject(form.window()), form_(form), statusBar_(statusBar) {
+        : QObject(vcl::qt::widget(form.window())), form_(form), statusBar_(statusBar) {
         const int percent = settings().value(kSettingsKey, 100).toInt();
         chosen_ = std::clamp(percent / 100.0, kZoomSteps[0], std::end(kZoomSteps)[-1]);
 
-        QWidget* window = form.window();
+        QWidget* window = vcl::qt::widget(form.window());
         auto addKey = [&](const QKeySequence& key, void (ZoomFollower::*step)()) {
             auto* shortcut = new QShortcut(key, window);
             connect(shortcut, &QShortcut::activated, this, step);
@@ -79,7 +80,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        QWidget* window = form_.window();
+        QWidget* window = vcl::qt::widget(form_.window());
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget == nullptr || widget->window() != window) {
             return false;
@@ -114,7 +115,7 @@ private:
         if (QGuiApplication::platformName() == "offscreen") {
             return std::numeric_limits<double>::infinity();
         }
-        const QWidget* window = form_.window();
+        const QWidget* window = vcl::qt::widget(form_.window());
         const QScreen* screen = window->screen();
         if (screen == nullptr) {
             return std::numeric_limits<double>::infinity();
@@ -134,14 +135,14 @@ private:
         form_.SetZoom(zoom);
         const QString told =
             QString("Zoom %1% (Ctrl+Plus, Ctrl+Minus, Ctrl+0)").arg(std::lround(zoom * 100));
-        statusBar_.widget()->setToolTip(told);
-        statusBar_.widget()->setAccessibleDescription(told);
+        vcl::qt::widget(statusBar_.widget())->setToolTip(told);
+        vcl::qt::widget(statusBar_.widget())->setAccessibleDescription(told);
         keepOnScreen();
     }
 
     // A window that grew past the screen's edge moves back inside it.
     void keepOnScreen() {
-        QWidget* window = form_.window();
+        QWidget* window = vcl::qt::widget(form_.window());
         if (!window->isVisible() || window->screen() == nullptr ||
             QGuiApplication::platformName() == "offscreen") {
             return;

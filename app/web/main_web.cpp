@@ -2,7 +2,7 @@
 // as the page; there is no message loop of our own, the browser's is it.
 
 #include "app/startup.h"
-#include "app/vcl/application.h"
+#include "application.h"
 
 int main() {
     static vcl::TApplication application;

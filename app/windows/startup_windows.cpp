@@ -4,7 +4,7 @@
 
 #include "app/startup.h"
 
-#include "app/vcl/win32/win32_access.h"
+#include "win32_backend.h"
 #include "model/value_text.h"
 
 #include <windows.h>

@@ -1,15 +1,14 @@
-// Plays a script of user steps on the desktop window (offscreen) and writes
-// what every control shows after each step, in the form the web edition's
-// runner writes too, so that the two can be compared line by line.
+// The desktop edition's side of the cross-edition comparisons: the program's
+// window offscreen, answering the step recorder's requests (probe.h) with
+// what the Qt widgets show and with real mouse and key events.
 //
-//   desktop_runner SCRIPT [--separator ,]
-//
-// Steps, one a line:  click CONTROL  |  type CONTROL TEXT
-// A step on a control the student cannot see is skipped (and says so).
+//   desktop_runner [--separator ,]
 
 #include "app/form2.h"
 #include "app/startup.h"
 #include "model/value_text.h"
+#include "tests/crosscheck/probe.h"
+#include "tests/qt_widgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,93 +17,55 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <string>
-#include <vector>
-
 namespace {
 
-std::vector<std::string> shownErrors;
-
-// One line a control, in the order of their names.
-void writeState(TForm2* f) {
-    std::vector<std::string> lines;
-    for (const auto& control : f->controls()) {
-        QWidget* widget = control->widget();
-        std::string line = control->Name() + "|" + (widget->isVisible() ? "shown" : "hidden") +
-                           "|" + (widget->isEnabled() ? "enabled" : "disabled");
-        if (auto* button = qobject_cast<QAbstractButton*>(widget);
-            button && button->isCheckable()) {
-            line += std::string("|") + (button->isChecked() ? "checked" : "unchecked");
+class QtView final : public probe::NativeView {
+public:
+    probe::ControlFacts facts(vcl::TControl& control) override {
+        QWidget* widget = widgetOf(&control);
+        probe::ControlFacts facts;
+        facts.shown = widget->isVisible();
+        facts.enabled = widget->isEnabled();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable()) {
+            facts.checked = button->isChecked();
         }
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             const QColor c = edit->palette().color(QPalette::Base);
-            line += "|" + std::to_string(c.red()) + "," + std::to_string(c.green()) + "," +
-                    std::to_string(c.blue()) + "|" + (edit->isReadOnly() ? "ro" : "rw") + "|" +
-                    edit->text().toStdString();
+            facts.fill = vcl::TRgb{c.red(), c.green(), c.blue()};
+            facts.readOnly = edit->isReadOnly();
+            facts.text = edit->text().toStdString();
         }
-        lines.push_back(line);
+        return facts;
     }
-    std::sort(lines.begin(), lines.end());
-    for (const std::string& line : lines) {
-        std::printf("%s\n", line.c_str());
+
+    void click(vcl::TControl& control) override {
+        QWidget* widget = widgetOf(&control);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
-    for (const std::string& error : shownErrors) {
-        std::printf("error|%s\n", error.c_str());
+
+    void type(vcl::TControl& control, const std::string& text) override {
+        QWidget* widget = widgetOf(&control);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Delete);
+        QTest::keyClicks(widget, QString::fromStdString(text));
     }
-    shownErrors.clear();
-}
+};
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qt(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: desktop_runner SCRIPT [--separator S]\n");
-        return 2;
-    }
     const QTemporaryDir settings; // nothing remembered from the user's runs
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     vcl::TApplication application;
     app::startUp(application);
-    model::setDecimalSeparator(argc >= 4 && std::string(argv[2]) == "--separator" ? argv[3] : ".");
-    application.SetErrorBox(
-        [](const std::string&, const std::string& text) { shownErrors.push_back(text); });
-    TForm2* f = Form2;
-    f->Show();
-    if (!QTest::qWaitForWindowExposed(f->window())) {
+    model::setDecimalSeparator(probe::separatorOption(argc, argv));
+    Form2->Show();
+    if (!QTest::qWaitForWindowExposed(windowOf(Form2))) {
         return 1;
     }
-    std::printf("step|start\n");
-    writeState(f);
-    std::ifstream script(argv[1]);
-    for (std::string line; std::getline(script, line);) {
-        if (line.empty()) {
-            continue;
-        }
-        const std::size_t space = line.find(' ');
-        const std::string verb = line.substr(0, space);
-        const std::size_t nameEnd = line.find(' ', space + 1);
-        const std::string name = line.substr(space + 1, nameEnd - space - 1);
-        auto* widget = f->window()->findChild<QWidget*>(QString::fromStdString(name));
-        std::printf("step|%s\n", line.c_str());
-        if (widget == nullptr || !widget->isVisible()) {
-            std::printf("skipped\n");
-            continue;
-        }
-        if (verb == "click") {
-            QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-        } else if (verb == "type") {
-            widget->setFocus();
-            QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(widget, Qt::Key_Delete);
-            const std::string text = nameEnd == std::string::npos ? "" : line.substr(nameEnd + 1);
-            QTest::keyClicks(widget, QString::fromStdString(text));
-        }
-        writeState(f);
-    }
-    return 0;
+    QtView view;
+    return probe::serve(application, *Form2, view);
 }

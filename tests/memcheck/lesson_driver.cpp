@@ -5,6 +5,7 @@
 
 #include "app/form2.h"
 #include "app/startup.h"
+#include "tests/qt_widgets.h"
 
 #include <QApplication>
 #include <QTest>
@@ -24,7 +25,7 @@ int main(int argc, char* argv[]) {
             ++failures;
         });
         Form2->Show();
-        if (!QTest::qWaitForWindowExposed(Form2->window())) {
+        if (!QTest::qWaitForWindowExposed(windowOf(Form2))) {
             return 1;
         }
         TForm2* f = Form2;
@@ -33,7 +34,7 @@ int main(int argc, char* argv[]) {
                  f->btnComputeRL_Values, f->btnShow_ISC, f->btnCompute_R_Nort,
                  f->btnCompute_Nort_RL_Values, f->btnClearALLComputations, f->btnR2,
                  f->btnRestore_Originals, f->btnTransfer, f->nmeEXIT}) {
-            QWidget* widget = control->widget();
+            QWidget* widget = widgetOf(control);
             if (!widget->isVisible()) {
                 std::fprintf(stderr, "%s is not visible\n", qPrintable(widget->objectName()));
                 ++failures;
@@ -42,7 +43,7 @@ int main(int argc, char* argv[]) {
             QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
             QApplication::processEvents();
         }
-        if (f->window()->isVisible()) {
+        if (windowOf(f)->isVisible()) {
             std::fprintf(stderr, "EXIT did not close the window\n");
             ++failures;
         }

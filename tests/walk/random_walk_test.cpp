@@ -144,7 +144,7 @@ private:
     void clickSomething() {
         std::vector<TControl*> clickable;
         for (TRadioButton* button : f->radioButtons()) {
-            if (shown(button) && button->widget()->isEnabled()) {
+            if (shown(button) && widgetOf(button)->isEnabled()) {
                 clickable.push_back(button);
             }
         }

@@ -17,25 +17,25 @@ class Access : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        QApplication::setActiveWindow(f->window());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f->window()));
-        f->nmeSource->widget()->setFocus(Qt::TabFocusReason);
+        QApplication::setActiveWindow(windowOf(f));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(windowOf(f)));
+        widgetOf(f->nmeSource)->setFocus(Qt::TabFocusReason);
     }
 
     static QWidget* focused() { return QApplication::focusWidget(); }
 
     // Presses Tab until the keyboard is on `control`; a failure if it never gets there.
     static void tabTo(TControl* control) {
-        for (int i = 0; i < 130 && focused() != control->widget(); ++i) {
+        for (int i = 0; i < 130 && focused() != widgetOf(control); ++i) {
             QTest::keyClick(focused(), Qt::Key_Tab);
         }
-        ASSERT_EQ(focused(), control->widget()) << control->Name();
+        ASSERT_EQ(focused(), widgetOf(control)) << control->Name();
     }
 
     static void press(Qt::Key key) { QTest::keyClick(focused(), key); }
 
     static QAccessibleInterface* reader(TControl* control) {
-        return QAccessible::queryAccessibleInterface(control->widget());
+        return QAccessible::queryAccessibleInterface(widgetOf(control));
     }
 };
 
@@ -82,7 +82,7 @@ TEST_F(Access, ControlsTellTheirNamesRolesAndValues) {
     EXPECT_EQ(said(reader(f->lblReq1), QAccessible::Name), "R(eq1)");
     EXPECT_TRUE(reader(f->btnExpand_Req1)->state().disabled);
     EXPECT_TRUE(reader(f->btnComputeALL)->state().checkable);
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f->window());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(windowOf(f));
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(said(window, QAccessible::Name), "Ladder Circuit Computatios:");
 }
@@ -92,7 +92,7 @@ TEST_F(Access, KeyboardWalksTheReductionLikeTheMouse) {
     press(Qt::Key_Space);
     EXPECT_EQ(text(f->nmeR1), "12 K");
     EXPECT_TRUE(f->btnTransfer->Checked);
-    EXPECT_EQ(focused(), f->btnTransfer->widget()) << "new results take no focus";
+    EXPECT_EQ(focused(), widgetOf(f->btnTransfer)) << "new results take no focus";
 
     f->circuit.Source = 99; // would be read again if the transfer ran
     press(Qt::Key_Space);
@@ -101,19 +101,19 @@ TEST_F(Access, KeyboardWalksTheReductionLikeTheMouse) {
 
     tabTo(f->btnCompute_Req1);
     QTest::keyClick(focused(), Qt::Key_Backtab);
-    EXPECT_EQ(focused(), f->btnTransfer->widget()) << "Shift+Tab goes back";
+    EXPECT_EQ(focused(), widgetOf(f->btnTransfer)) << "Shift+Tab goes back";
     press(Qt::Key_Tab);
     press(Qt::Key_Space);
     EXPECT_EQ(text(f->nmeReq1), "13.7 K");
     // The step greyed itself out; the keyboard goes on to the step it revealed.
-    EXPECT_EQ(focused(), f->btnCompute_Req2->widget());
+    EXPECT_EQ(focused(), widgetOf(f->btnCompute_Req2));
     press(Qt::Key_Space);
     EXPECT_EQ(text(f->nmeReq2), "4.544 K");
     press(Qt::Key_Space);
     EXPECT_EQ(text(f->nmeReq3), "21.844 K");
     press(Qt::Key_Space);
     EXPECT_EQ(text(f->nmeReq4), "10.961 K");
-    EXPECT_EQ(focused(), f->btnCompute_RT->widget());
+    EXPECT_EQ(focused(), widgetOf(f->btnCompute_RT));
     press(Qt::Key_Space);
     EXPECT_EQ(text(f->nmeRT), "40.961 K");
     EXPECT_EQ(text(f->nmeSourceCurrent), ".439 ma");
@@ -187,14 +187,14 @@ TEST_F(Access, FocusLeavingAHiddenStepGoesToAButtonAndBoxesKeepTheirColour) {
     ASSERT_NE(focused(), nullptr);
     EXPECT_NE(qobject_cast<QAbstractButton*>(focused()), nullptr)
         << "the focus went to " << focused()->objectName().toStdString();
-    EXPECT_FALSE(qobject_cast<QLineEdit*>(f->nmePR1->widget())->hasSelectedText());
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(widgetOf(f->nmePR1))->hasSelectedText());
 
     tabTo(f->nmePR1);
-    EXPECT_FALSE(qobject_cast<QLineEdit*>(f->nmePR1->widget())->hasSelectedText())
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(widgetOf(f->nmePR1))->hasSelectedText())
         << "painted in the selection's blue";
     EXPECT_EQ(colour(f->nmePR1), QColor(255, 0, 255));
     tabTo(f->sVolts);
-    EXPECT_TRUE(qobject_cast<QLineEdit*>(f->sVolts->widget())->isReadOnly() ||
-                qobject_cast<QLineEdit*>(f->sVolts->widget())->hasSelectedText())
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(widgetOf(f->sVolts))->isReadOnly() ||
+                qobject_cast<QLineEdit*>(widgetOf(f->sVolts))->hasSelectedText())
         << "a box the student can type in is still selected whole on Tab";
 }

@@ -47,7 +47,7 @@ TEST_F(Expansion, FactoryValuesExpandStepByStepToTheLoad) {
     EXPECT_TRUE(shown(f->nmeR1) && shown(f->nmeER6) && shown(f->nmeReq4) && shown(f->lblReq4));
     EXPECT_FALSE(shown(f->nmeRT) || shown(f->nmePR1));
     EXPECT_EQ(text(f->nmeR1), "12 K") << "brought back with the text it had";
-    EXPECT_FALSE(f->btnExpand_RT->widget()->isEnabled());
+    EXPECT_FALSE(widgetOf(f->btnExpand_RT)->isEnabled());
     EXPECT_NEAR(v.PR1, 2.317320, 5e-7);
     EXPECT_NEAR(v.PReq4, 2.116671, 5e-7);
 
@@ -124,7 +124,7 @@ TEST_F(Expansion, ComputeAllValuesRunsEveryStepAndRepeatsTheSame) {
           f->btnCompute_RT, f->btnExpand_RT, f->btnSeparate_Req3_from_R4, f->btnExpand_Req3,
           f->btnSeparate_Req1_from_R5, f->btnExpand_Req1}) {
         EXPECT_TRUE(shown(step)) << step->Name();
-        EXPECT_FALSE(step->widget()->isEnabled()) << step->Name();
+        EXPECT_FALSE(widgetOf(step)->isEnabled()) << step->Name();
     }
     EXPECT_TRUE(shown(f->btnClearALLComputations));
     EXPECT_FALSE(shown(f->btnComputeALLtoRT) || shown(f->btnExpandALLtoRL));
@@ -153,7 +153,7 @@ TEST_F(Expansion, ComputeAllStopsAtTheFirstFailingStep) {
     click(f->btnComputeALL);
     EXPECT_EQ(errors, std::vector<std::string>{"Floating point division by zero."});
     EXPECT_EQ(checkedButton(), "btnCompute_RT");
-    EXPECT_TRUE(f->btnCompute_RT->widget()->isEnabled());
+    EXPECT_TRUE(widgetOf(f->btnCompute_RT)->isEnabled());
     EXPECT_FALSE(shown(f->btnExpand_RT));
     EXPECT_EQ(text(f->nmePRT), "");
     EXPECT_FALSE(shown(f->btnClearALLComputations));
@@ -235,7 +235,7 @@ TEST_F(Expansion, ClearAllAfterAFullExpansionLeavesTheNineResistors) {
 TEST_F(Expansion, ComputeAllToRTLeavesNothingCheckedAndTheExpansionReady) {
     click(f->btnComputeALLtoRT);
     EXPECT_EQ(checkedButton(), "");
-    EXPECT_TRUE(shown(f->btnExpand_RT) && f->btnExpand_RT->widget()->isEnabled());
+    EXPECT_TRUE(shown(f->btnExpand_RT) && widgetOf(f->btnExpand_RT)->isEnabled());
     EXPECT_TRUE(shown(f->btnClearALLComputations));
     EXPECT_FALSE(shown(f->btnComputeALLtoRT));
     EXPECT_EQ(text(f->nmeSourceCurrent), ".439 ma");

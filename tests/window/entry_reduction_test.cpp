@@ -30,7 +30,7 @@ TEST_F(Reduction, FactoryValuesWalkThroughTransferAndTheFiveSteps) {
     EXPECT_EQ(colour(f->nmeReq1), kLime);
     EXPECT_FALSE(shown(f->nmeR3) || shown(f->nmeRL) || shown(f->nmeR8) || shown(f->lblRL));
     EXPECT_TRUE(shown(f->btnCompute_Req1));
-    EXPECT_FALSE(f->btnCompute_Req1->widget()->isEnabled());
+    EXPECT_FALSE(widgetOf(f->btnCompute_Req1)->isEnabled());
     EXPECT_EQ(f->circuit.RL2, 3.9);
 
     click(f->btnCompute_Req2);
@@ -60,7 +60,7 @@ TEST_F(Reduction, FactoryValuesWalkThroughTransferAndTheFiveSteps) {
     for (TRadioButton* step : {f->btnCompute_Req1, f->btnCompute_Req2, f->btnCompute_Req3,
                                f->btnCompute_Req4, f->btnCompute_RT}) {
         EXPECT_TRUE(shown(step));
-        EXPECT_FALSE(step->widget()->isEnabled());
+        EXPECT_FALSE(widgetOf(step)->isEnabled());
     }
     EXPECT_TRUE(errors.empty());
 }
@@ -89,7 +89,7 @@ TEST_F(Reduction, SelectorUnlocksOneBoxAndTheNewValueTransfers) {
     EXPECT_EQ(text(f->nmeR1), "10 K");
     EXPECT_EQ(text(f->nmeRL), "2 K");
     EXPECT_TRUE(f->sR1->ReadOnly && f->sRL->ReadOnly);
-    EXPECT_TRUE(shown(f->btnCompute_Req1) && f->btnCompute_Req1->widget()->isEnabled());
+    EXPECT_TRUE(shown(f->btnCompute_Req1) && widgetOf(f->btnCompute_Req1)->isEnabled());
 
     click(f->ckEnable_Comments);
     EXPECT_FALSE(shown(f->nmeBuffer1) || shown(f->nmeBuffer2));
@@ -183,7 +183,7 @@ TEST_F(Reduction, ComputeRTShowsAZeroRTAndThenFaults) {
         EXPECT_FALSE(shown(f->btnExpand_RT));
         EXPECT_FALSE(shown(f->nmeSourceCurrent));
         EXPECT_EQ(text(f->nmeSourceCurrent), "");
-        EXPECT_TRUE(f->btnCompute_RT->widget()->isEnabled());
+        EXPECT_TRUE(widgetOf(f->btnCompute_RT)->isEnabled());
         EXPECT_EQ(checkedButton(), "btnCompute_RT");
     }
 }
@@ -203,7 +203,7 @@ TEST_F(Reduction, ClearAllAfterAReductionResetsTheSteps) {
     EXPECT_EQ(text(f->nmeRT), "40.961 K") << "texts stay";
 
     click(f->btnTransfer);
-    EXPECT_TRUE(shown(f->btnCompute_Req1) && f->btnCompute_Req1->widget()->isEnabled());
+    EXPECT_TRUE(shown(f->btnCompute_Req1) && widgetOf(f->btnCompute_Req1)->isEnabled());
     click(f->btnCompute_Req1);
     EXPECT_EQ(text(f->nmeReq1), "13.7 K");
 }

@@ -1,9 +1,10 @@
 // The option-button group, the check box and the error box, on a small window
 // of their own: the rules every action of the program runs through.
 
-#include "app/vcl/application.h"
+#include "application.h"
 #include "model/arithmetic.h"
 #include "tests/window/qt_print.h"
+#include "tests/qt_widgets.h"
 
 #include <QTest>
 
@@ -40,7 +41,7 @@ protected:
         box->SetBounds(10, 150, 200, 17);
         box->OnClick = [this](TObject*) { log += box->Checked ? "+" : "-"; };
         form_->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->window()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(windowOf(form_.get())));
     }
 
     void TearDown() override {
@@ -50,7 +51,7 @@ protected:
 
     // A user's click, far right on the button's rectangle, well past its caption.
     static void clickFarRight(TControl* control) {
-        QWidget* widget = control->widget();
+        QWidget* widget = widgetOf(control);
         ASSERT_TRUE(widget->isVisible());
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() - 3, 8));
     }
@@ -87,7 +88,7 @@ TEST_F(Toolkit, CheckingFromCodeRunsHiddenAndDisabledButtons) {
     EXPECT_EQ(log, "12");
     EXPECT_EQ(marks(), (std::vector<bool>{false, false, true, false}));
     EXPECT_FALSE(options[1]->Visible);
-    EXPECT_FALSE(options[1]->widget()->isVisible());
+    EXPECT_FALSE(widgetOf(options[1])->isVisible());
 }
 
 TEST_F(Toolkit, UserClickAnywhereOnTheRectangleRunsAnUncheckedButtonOnce) {
@@ -99,8 +100,8 @@ TEST_F(Toolkit, UserClickAnywhereOnTheRectangleRunsAnUncheckedButtonOnce) {
     clickFarRight(options[3]);
     EXPECT_EQ(log, "03");
     EXPECT_EQ(marks(), (std::vector<bool>{false, false, false, true}));
-    EXPECT_TRUE(options[3]->widget()->property("checked").toBool());
-    EXPECT_FALSE(options[0]->widget()->property("checked").toBool());
+    EXPECT_TRUE(widgetOf(options[3])->property("checked").toBool());
+    EXPECT_FALSE(widgetOf(options[0])->property("checked").toBool());
 }
 
 TEST_F(Toolkit, CheckingACheckedButtonAndUncheckingRunNothing) {
@@ -161,10 +162,10 @@ TEST_F(Toolkit, CheckBoxRunsOnEveryChangeOnly) {
     clickFarRight(box);
     EXPECT_EQ(log, "+-");
     EXPECT_FALSE(box->Checked);
-    EXPECT_FALSE(box->widget()->property("checked").toBool());
+    EXPECT_FALSE(widgetOf(box)->property("checked").toBool());
     clickFarRight(box);
     EXPECT_EQ(log, "+-+");
-    EXPECT_TRUE(box->widget()->property("checked").toBool());
+    EXPECT_TRUE(widgetOf(box)->property("checked").toBool());
 }
 
 TEST(ErrorBox, AppendsAFullStopAfterCharactersAboveIt) {

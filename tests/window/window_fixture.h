@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "model/circuit_values.h"
 #include "model/value_text.h"
+#include "tests/qt_widgets.h"
 #include "tests/window/qt_print.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ protected:
         model::setDecimalSeparator(".");
         f = Form2;
         f->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f->window()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(windowOf(f)));
     }
 
     void TearDown() override {
@@ -52,7 +53,7 @@ protected:
 
     // A user's click in the middle of a control the student can see.
     static void click(vcl::TControl* control) {
-        QWidget* widget = control->widget();
+        QWidget* widget = widgetOf(control);
         ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString() << " is hidden";
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
@@ -69,7 +70,7 @@ protected:
 
     // Types into an edit box as the user would: select all, then the keys.
     static void type(vcl::TEdit* box, const QString& text) {
-        QWidget* widget = box->widget();
+        QWidget* widget = widgetOf(box);
         ASSERT_TRUE(widget->isVisible());
         widget->setFocus();
         QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
@@ -84,14 +85,14 @@ protected:
     }
 
     static std::string text(vcl::TEdit* box) { return box->Text; }
-    static QColor colour(vcl::TEdit* box) { return box->widget()->palette().color(QPalette::Base); }
-    static bool shown(vcl::TControl* control) { return control->widget()->isVisible(); }
+    static QColor colour(vcl::TEdit* box) { return widgetOf(box)->palette().color(QPalette::Base); }
+    static bool shown(vcl::TControl* control) { return widgetOf(control)->isVisible(); }
 
     // Names of the controls the student sees.
     std::set<std::string> visibleControls() const {
         std::set<std::string> names;
         for (const auto& control : f->controls()) {
-            if (control->widget()->isVisible()) {
+            if (widgetOf(control.get())->isVisible()) {
                 names.insert(control->Name());
             }
         }

@@ -9,7 +9,7 @@
 using namespace vcl;
 
 TEST_F(WindowTest, FrameHasItsCaptionFixedSizeAndColour) {
-    QWidget* window = f->window();
+    QWidget* window = windowOf(f);
     EXPECT_EQ(window->windowTitle(), "Ladder Circuit Computatios:");
     EXPECT_EQ(window->size(), QSize(1400, 800));
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "no sizing";
@@ -19,9 +19,9 @@ TEST_F(WindowTest, FrameHasItsCaptionFixedSizeAndColour) {
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(166, 202, 240));
     EXPECT_EQ(window->font().pixelSize(), 13);
     EXPECT_TRUE(window->font().bold());
-    EXPECT_EQ(f->StatusBar1->widget()->geometry(), QRect(0, 781, 1400, 19));
-    EXPECT_TRUE(qobject_cast<QStatusBar*>(f->StatusBar1->widget())->currentMessage().isEmpty());
-    EXPECT_EQ(qobject_cast<QLabel*>(f->lblDate->widget())->text(), "ZORBEL - 12/26/2020");
+    EXPECT_EQ(widgetOf(f->StatusBar1)->geometry(), QRect(0, 781, 1400, 19));
+    EXPECT_TRUE(qobject_cast<QStatusBar*>(widgetOf(f->StatusBar1))->currentMessage().isEmpty());
+    EXPECT_EQ(qobject_cast<QLabel*>(widgetOf(f->lblDate))->text(), "ZORBEL - 12/26/2020");
     EXPECT_FALSE(window->windowIcon().pixmap(32, 32).isNull()) << "the window carries its icon";
 }
 
@@ -51,7 +51,7 @@ TEST_F(WindowTest, ValueBoxesStartEmptyGreyAndInputsSilverReadOnly) {
     for (TEdit* box : {f->nmeSource, f->nmeR1, f->nmeR2, f->nmeR3, f->nmeR4, f->nmeR5, f->nmeR6,
                        f->nmeR7, f->nmeR8, f->nmeRL}) {
         EXPECT_EQ(text(box), "") << box->Name();
-        EXPECT_EQ(box->widget()->palette().color(QPalette::Base), QColor(128, 128, 128));
+        EXPECT_EQ(widgetOf(box)->palette().color(QPalette::Base), QColor(128, 128, 128));
         EXPECT_TRUE(box->ReadOnly);
     }
     const std::vector<std::pair<TEdit*, std::string>> inputs = {
@@ -59,10 +59,10 @@ TEST_F(WindowTest, ValueBoxesStartEmptyGreyAndInputsSilverReadOnly) {
         {f->sR5, "6.8"},     {f->sR6, "18.0"}, {f->sR7, "8.2"}, {f->sR8, "4.7"}, {f->sRL, "3.9"}};
     for (const auto& [box, expected] : inputs) {
         EXPECT_EQ(text(box), expected);
-        EXPECT_EQ(box->widget()->palette().color(QPalette::Base), QColor(192, 192, 192));
+        EXPECT_EQ(widgetOf(box)->palette().color(QPalette::Base), QColor(192, 192, 192));
         EXPECT_TRUE(box->ReadOnly);
     }
-    EXPECT_EQ(f->btnTransfer->widget()->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(widgetOf(f->btnTransfer)->palette().color(QPalette::Window), QColor(0, 255, 0));
 }
 
 TEST_F(WindowTest, TypingIntoAReadOnlyInputChangesNothing) {
@@ -71,9 +71,9 @@ TEST_F(WindowTest, TypingIntoAReadOnlyInputChangesNothing) {
 }
 
 TEST_F(WindowTest, TabWalksTheVisibleControlsInDesignOrder) {
-    QApplication::setActiveWindow(f->window());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f->window()));
-    f->nmeSource->widget()->setFocus();
+    QApplication::setActiveWindow(windowOf(f));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windowOf(f)));
+    widgetOf(f->nmeSource)->setFocus();
     const std::vector<std::string> expected = {"nmeSource",
                                                "nmeR1",
                                                "nmeR6",
@@ -129,7 +129,7 @@ TEST_F(WindowTest, TabWalksTheVisibleControlsInDesignOrder) {
 TEST_F(WindowTest, AllOptionButtonsFormOneGroup) {
     ASSERT_EQ(f->radioButtons().size(), 38u);
     for (TRadioButton* button : f->radioButtons()) {
-        EXPECT_EQ(button->widget()->parentWidget(), f->window());
+        EXPECT_EQ(widgetOf(button)->parentWidget(), windowOf(f));
     }
     f->btnBuffer1->Checked = true;
     f->btnBuffer2->Checked = true;
@@ -140,13 +140,13 @@ TEST_F(WindowTest, AllOptionButtonsFormOneGroup) {
 
 TEST_F(WindowTest, ExitEndsAtOnce) {
     click(f->nmeEXIT);
-    EXPECT_FALSE(f->window()->isVisible());
+    EXPECT_FALSE(windowOf(f)->isVisible());
     EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(WindowTest, AltF4EndsAtOnceEvenWhileTyping) {
     f->btnR1->Checked = true;
     type(f->sR1, "5");
-    QTest::keyClick(f->sR1->widget(), Qt::Key_F4, Qt::AltModifier);
-    EXPECT_FALSE(f->window()->isVisible());
+    QTest::keyClick(widgetOf(f->sR1), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(windowOf(f)->isVisible());
 }

@@ -24,33 +24,33 @@ protected:
     }
 
     void activate() {
-        QApplication::setActiveWindow(f->window());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f->window()));
+        QApplication::setActiveWindow(windowOf(f));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(windowOf(f)));
     }
 
-    void keys(QKeySequence::StandardKey key) { QTest::keySequence(f->window(), key); }
-    void keys(const QKeySequence& key) { QTest::keySequence(f->window(), key); }
+    void keys(QKeySequence::StandardKey key) { QTest::keySequence(windowOf(f), key); }
+    void keys(const QKeySequence& key) { QTest::keySequence(windowOf(f), key); }
 
     void wheel(TControl* over, int steps) {
-        QWidget* widget = over->widget();
+        QWidget* widget = widgetOf(over);
         const QPointF at = widget->rect().center();
         QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps),
                           Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(widget, &event);
     }
 
-    QSize windowSize() const { return f->window()->size(); }
-    std::string told() const { return f->StatusBar1->widget()->toolTip().toStdString(); }
+    QSize windowSize() const { return windowOf(f)->size(); }
+    std::string told() const { return widgetOf(f->StatusBar1)->toolTip().toStdString(); }
 };
 
 } // namespace
 
 TEST_F(Zoom, OpensAsDesignedAndSaysSo) {
     EXPECT_EQ(windowSize(), QSize(1400, 800));
-    EXPECT_EQ(f->nmeR1->widget()->geometry(), QRect(208, 89, 65, 30));
+    EXPECT_EQ(widgetOf(f->nmeR1)->geometry(), QRect(208, 89, 65, 30));
     EXPECT_EQ(told(), "Zoom 100% (Ctrl+Plus, Ctrl+Minus, Ctrl+0)");
-    EXPECT_EQ(f->StatusBar1->widget()->accessibleDescription().toStdString(), told());
-    EXPECT_EQ(f->window()->windowTitle(), "Ladder Circuit Computatios:") << "the caption stays";
+    EXPECT_EQ(widgetOf(f->StatusBar1)->accessibleDescription().toStdString(), told());
+    EXPECT_EQ(windowOf(f)->windowTitle(), "Ladder Circuit Computatios:") << "the caption stays";
 }
 
 TEST_F(Zoom, KeysAndWheelScaleTheWholeWindowInSteps) {
@@ -84,8 +84,8 @@ TEST_F(Zoom, KeysAndWheelScaleTheWholeWindowInSteps) {
     for (const Case& c : cases) {
         c.act();
         EXPECT_EQ(windowSize(), c.size) << c.what;
-        EXPECT_EQ(f->nmeR1->widget()->geometry(), c.valueBox) << c.what;
-        EXPECT_EQ(f->window()->font().pixelSize(), c.fontPixels) << c.what;
+        EXPECT_EQ(widgetOf(f->nmeR1)->geometry(), c.valueBox) << c.what;
+        EXPECT_EQ(windowOf(f)->font().pixelSize(), c.fontPixels) << c.what;
     }
 }
 
@@ -99,7 +99,7 @@ TEST_F(Zoom, ClicksLandAndTextsAreTheSameAtEveryZoom) {
     EXPECT_EQ(text(f->nmeER1), "5.273 V");
     EXPECT_EQ(text(f->nmePRL), ".021mw");
     EXPECT_TRUE(shown(f->nmePR1));
-    EXPECT_EQ(f->btnComputeALL->widget()->geometry(), QRect(594, 571, 216, 22));
+    EXPECT_EQ(widgetOf(f->btnComputeALL)->geometry(), QRect(594, 571, 216, 22));
     EXPECT_TRUE(errors.empty());
 }
 
@@ -139,7 +139,7 @@ TEST_F(Zoom, CaptionsThatFitAsDesignedFitAtEveryStep) {
     };
     std::vector<QAbstractButton*> fitting;
     for (const auto& control : f->controls()) {
-        auto* button = qobject_cast<QAbstractButton*>(control->widget());
+        auto* button = qobject_cast<QAbstractButton*>(widgetOf(control.get()));
         if (button != nullptr && control.get() != f->nmeEXIT && !button->text().isEmpty() &&
             needed(button) <= button->width()) {
             fitting.push_back(button);

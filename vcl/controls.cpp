@@ -1,15 +1,18 @@
-#include "app/vcl/controls.h"
+#include "controls.h"
 
-#include "app/vcl/form.h"
+#include "form.h"
+
+#include <utility>
 
 namespace vcl {
 
 // ------------------------------------------------------------ TControl
 
 TControl::TControl(TForm* owner, const std::string& name, native::Kind kind,
-                   const std::string& caption, TBevel bevel)
+                   const std::string& caption, TBevel bevel, native::Clicked clicked)
     : owner_(owner), name_(name),
-      widget_(native::createControl(owner->window(), kind, *this, caption, bevel)) {}
+      widget_(native::createControl(owner->window(), kind, name, caption, bevel,
+                                    std::move(clicked))) {}
 
 TControl::~TControl() {
     native::destroy(widget_);
@@ -91,6 +94,12 @@ void TLabel::ApplyZoom() {
 }
 
 // ------------------------------------------------------------ buttons
+
+// Every button's clicks, on every platform, come in here.
+TButtonControl::TButtonControl(TForm* owner, const std::string& name, native::Kind kind,
+                               const std::string& caption)
+    : TControl(owner, name, kind, caption, TBevel::None,
+               [this] { Owner()->HandleUserEvent([this] { UserClick(); }); }) {}
 
 void TButtonControl::SetColor(TColor color) {
     native::setButtonColor(widget(), color);

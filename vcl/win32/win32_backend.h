@@ -1,9 +1,10 @@
 #pragma once
 
-// What the Windows edition's start-up and its test hook need to know of the
-// backend's widgets.
+// What the Windows edition and its test program may know of the Win32
+// backend: the window behind a handle of the layer, and the news that the
+// user's regional settings changed.
 
-#include "app/vcl/native.h"
+#include "native.h"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 
 // Qt widgets with the look and click behaviour the window's controls need.
 
-#include "app/vcl/native.h"
+#include "native.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -3,15 +3,16 @@
 // <input>s, option buttons real radio inputs whose checked state the program
 // sets (no shared name, so the browser groups nothing), the error box a modal
 // dialog of the page (page.js). A click reaches the program through page.js,
-// which calls ladderClick with the control's number.
+// which calls ladderClick with the button's number. What the backend keeps
+// lives in its widgets and in the one Page below.
 
-#include "app/vcl/form.h"
-#include "app/vcl/native.h"
+#include "native.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -23,14 +24,23 @@ struct Widget {
     Kind kind = Kind::Label;
     val element = val::undefined(); // the positioned element, id = control name
     val input = val::undefined();   // what takes focus and clicks: <input> or <button>
-    TControl* control = nullptr;
-    TBevel bevel = TBevel::None;
+    Clicked clicked;                // a button's user clicks
+    bool isWindow = false;
 };
 
 namespace {
 
-std::vector<Widget*> g_clickable; // by the number page.js passes to ladderClick
-std::vector<Widget*> g_tabOrder;
+// The page's buttons, by the number page.js passes to ladderClick, and its
+// controls in tab order (where the keyboard can be).
+struct Page {
+    std::vector<Widget*> buttons;
+    std::vector<Widget*> tabOrder;
+};
+
+Page& page() {
+    static Page thePage;
+    return thePage;
+}
 
 val document() {
     return val::global("document");
@@ -40,10 +50,13 @@ std::string px(int pixels) {
     return std::to_string(pixels) + "px";
 }
 
-std::string css(TColor color) {
-    const TRgb rgb = rgbOf(color);
+std::string css(const TRgb& rgb) {
     return "rgb(" + std::to_string(rgb.red) + ", " + std::to_string(rgb.green) + ", " +
            std::to_string(rgb.blue) + ")";
+}
+
+std::string css(TColor color) {
+    return css(rgbOf(color));
 }
 
 void setStyle(const val& element, const char* property, const std::string& value) {
@@ -61,47 +74,18 @@ std::string cssFont(const TFont& font, double zoom) {
 }
 
 // The sunken border of every box and the tiles around it, as inset shadows:
-// rings of light above and left, shadow below and right (or the reverse).
+// each ring a band as wide as all the rings up to it, the outer ones listed
+// first, so they are drawn over the wider inner ones.
 std::string bevelShadows(TBevel bevel) {
-    std::vector<std::string> rings;
+    std::string shadows;
     int width = 0;
-    auto ring = [&](const char* topLeft, const char* bottomRight, int thickness) {
-        width += thickness;
-        rings.push_back("inset " + px(width) + " " + px(width) + " 0 0 " + topLeft);
-        rings.push_back("inset " + px(-width) + " " + px(-width) + " 0 0 " + bottomRight);
-    };
-    if (bevel == TBevel::RaisedTile3) {
-        ring("#ffffff", "#a0a0a0", 3);
-        ring("#ffffff", "#a0a0a0", 3);
-    } else if (bevel == TBevel::LoweredTile1) {
-        ring("#a0a0a0", "#ffffff", 1);
-        ring("#a0a0a0", "#ffffff", 1);
+    for (const TRing& ring : bevelRings(bevel)) {
+        width += ring.width;
+        shadows += (shadows.empty() ? "inset " : ", inset ") + px(width) + " " + px(width) +
+                   " 0 0 " + css(ring.topLeft) + ", inset " + px(-width) + " " + px(-width) +
+                   " 0 0 " + css(ring.bottomRight);
     }
-    ring("#a0a0a0", "#ffffff", 1);
-    ring("#696969", "#e3e3e3", 1);
-    // Each band is as wide as all the rings up to it; the outer ones are
-    // listed first, so they are drawn over the wider inner ones.
-    std::string joined;
-    for (const std::string& r : rings) {
-        joined += (joined.empty() ? "" : ", ") + r;
-    }
-    return joined;
-}
-
-int bevelWidth(TBevel bevel) {
-    switch (bevel) {
-    case TBevel::RaisedTile3:
-        return 8;
-    case TBevel::LoweredTile1:
-        return 4;
-    case TBevel::None:
-        break;
-    }
-    return 2;
-}
-
-bool isButton(const Widget* w) {
-    return w->kind == Kind::Option || w->kind == Kind::Check || w->kind == Kind::Push;
+    return shadows;
 }
 
 } // namespace
@@ -109,15 +93,15 @@ bool isButton(const Widget* w) {
 Widget* createWindow() {
     auto* window = new Widget;
     window->element = document().call<val>("getElementById", std::string("form"));
+    window->isWindow = true;
     return window;
 }
 
-Widget* createControl(Widget* window, Kind kind, TControl& control, const std::string& caption,
-                      TBevel bevel) {
+Widget* createControl(Widget* window, Kind kind, const std::string& name,
+                      const std::string& caption, TBevel bevel, Clicked clicked) {
     auto* w = new Widget;
     w->kind = kind;
-    w->control = &control;
-    w->bevel = bevel;
+    w->clicked = std::move(clicked);
     auto create = [](const char* tag) { return document().call<val>("createElement", val(tag)); };
     switch (kind) {
     case Kind::Edit:
@@ -158,10 +142,10 @@ Widget* createControl(Widget* window, Kind kind, TControl& control, const std::s
         w->element.set("className", "status");
         break;
     }
-    w->element.set("id", control.Name());
-    if (!w->input.isUndefined() && isButton(w)) {
-        w->input["dataset"].set("control", static_cast<int>(g_clickable.size()));
-        g_clickable.push_back(w);
+    w->element.set("id", name);
+    if (!w->input.isUndefined() && isButton(kind)) {
+        w->input["dataset"].set("control", static_cast<int>(page().buttons.size()));
+        page().buttons.push_back(w);
     }
     window->element.call<void>("appendChild", w->element);
     return w;
@@ -171,9 +155,10 @@ void destroy(Widget* widget) {
     if (widget == nullptr) {
         return;
     }
-    std::replace(g_clickable.begin(), g_clickable.end(), widget, static_cast<Widget*>(nullptr));
-    std::erase(g_tabOrder, widget);
-    if (!widget->element.isUndefined() && widget->control != nullptr) {
+    std::replace(page().buttons.begin(), page().buttons.end(), widget,
+                 static_cast<Widget*>(nullptr));
+    std::erase(page().tabOrder, widget);
+    if (!widget->element.isUndefined() && !widget->isWindow) {
         widget->element.call<void>("remove");
     }
     delete widget;
@@ -275,7 +260,7 @@ void describe(Widget* widget, const std::string& name, const std::string& descri
 // The page's order is the tab order: the controls are placed absolutely, so
 // moving their elements changes nothing on the screen.
 void setTabOrder(const std::vector<Widget*>& order) {
-    g_tabOrder = order;
+    page().tabOrder = order;
     for (Widget* widget : order) {
         widget->element["parentNode"].call<void>("appendChild", widget->element);
     }
@@ -297,7 +282,7 @@ std::string programPath() {
 
 Widget* focusedWidget() {
     const val active = document()["activeElement"];
-    for (Widget* widget : g_tabOrder) {
+    for (Widget* widget : page().tabOrder) {
         if (!widget->input.isUndefined() && widget->input.strictlyEquals(active)) {
             return widget;
         }
@@ -309,18 +294,15 @@ void setFocus(Widget* widget) {
     widget->input.call<void>("focus");
 }
 
-} // namespace vcl::native
-
-// A user's click (or Space) on the control page.js numbered.
+// A user's click (or Space) on the button page.js numbered.
 extern "C" EMSCRIPTEN_KEEPALIVE void ladderClick(int number) {
-    if (number < 0 || static_cast<std::size_t>(number) >= vcl::native::g_clickable.size()) {
+    const std::vector<Widget*>& buttons = page().buttons;
+    if (number < 0 || static_cast<std::size_t>(number) >= buttons.size()) {
         return;
     }
-    vcl::native::Widget* widget = vcl::native::g_clickable[static_cast<std::size_t>(number)];
-    if (widget == nullptr) {
-        return;
+    if (Widget* button = buttons[static_cast<std::size_t>(number)]; button != nullptr) {
+        button->clicked();
     }
-    vcl::TControl& control = *widget->control;
-    control.Owner()->HandleUserEvent(
-        [&control] { static_cast<vcl::TButtonControl&>(control).UserClick(); });
 }
+
+} // namespace vcl::native

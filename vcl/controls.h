@@ -10,10 +10,10 @@
 // control on a window not yet shown still reports its own Visible. Each
 // control owns one native widget of its platform's backend (native.h).
 
-#include "app/vcl/colors.h"
-#include "app/vcl/fonts.h"
-#include "app/vcl/native.h"
-#include "app/vcl/property.h"
+#include "colors.h"
+#include "fonts.h"
+#include "native.h"
+#include "property.h"
 
 #include <functional>
 #include <optional>
@@ -37,8 +37,10 @@ class TControl : public TObject {
     void setEnabled(bool enabled);
 
 public:
+    // A button passes what the user's click on it does (`clicked`).
     TControl(TForm* owner, const std::string& name, native::Kind kind,
-             const std::string& caption = {}, TBevel bevel = TBevel::None);
+             const std::string& caption = {}, TBevel bevel = TBevel::None,
+             native::Clicked clicked = {});
     ~TControl() override;
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
@@ -108,12 +110,14 @@ public:
 
 class TButtonControl : public TControl {
 public:
-    using TControl::TControl;
+    // The user's clicks on it run UserClick through the window, which shows
+    // any error they end in.
+    TButtonControl(TForm* owner, const std::string& name, native::Kind kind,
+                   const std::string& caption);
     TNotifyEvent OnClick;
     // A background of its own instead of the window's.
     void SetColor(TColor color);
-    // What a user's click (or key) on the control does; the backend calls
-    // this through the window, which shows any error it ends in.
+    // What a user's click (or key) on the control does.
     virtual void UserClick() = 0;
 };
 

@@ -3,7 +3,7 @@
 // A fixed-size top-level window that owns its controls. All controls are
 // direct children of it, so all its option buttons form one group.
 
-#include "app/vcl/controls.h"
+#include "controls.h"
 
 #include <functional>
 #include <memory>

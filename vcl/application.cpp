@@ -1,4 +1,4 @@
-#include "app/vcl/application.h"
+#include "application.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,9 +1,10 @@
 // The desktop backend: each control a Qt widget, the window a top-level
-// widget, the message loop Qt's, the error box Qt's message box.
+// widget, the message loop Qt's, the error box Qt's message box. A handle of
+// the layer is the Qt widget itself.
 
-#include "app/vcl/form.h"
-#include "app/vcl/native.h"
-#include "app/vcl/qt/widgets.h"
+#include "native.h"
+#include "qt_backend.h"
+#include "widgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,9 +22,31 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vcl::native {
+namespace vcl {
+
+QWidget* qt::widget(const native::Widget* handle) {
+    return reinterpret_cast<QWidget*>(const_cast<native::Widget*>(handle));
+}
+
+namespace native {
 
 namespace {
+
+QWidget* q(Widget* handle) {
+    return reinterpret_cast<QWidget*>(handle);
+}
+
+const QWidget* q(const Widget* handle) {
+    return reinterpret_cast<const QWidget*>(handle);
+}
+
+Widget* handleOf(QWidget* widget) {
+    return reinterpret_cast<Widget*>(widget);
+}
+
+QColor toQColor(const TRgb& rgb) {
+    return {rgb.red, rgb.green, rgb.blue};
+}
 
 QColor toQColor(TColor color) {
     switch (color) {
@@ -31,10 +54,8 @@ QColor toQColor(TColor color) {
         return QGuiApplication::palette().color(QPalette::Text);
     case clWindow:
         return QGuiApplication::palette().color(QPalette::Base);
-    default: {
-        const TRgb rgb = rgbOf(color);
-        return {rgb.red, rgb.green, rgb.blue};
-    }
+    default:
+        return toQColor(rgbOf(color));
     }
 }
 
@@ -97,12 +118,10 @@ public:
     }
 };
 
-// A click on a button runs through the window, which shows any error.
-void routeClicks(QAbstractButton* button, TControl& control) {
-    QObject::connect(button, &QAbstractButton::clicked, button, [&control] {
-        control.Owner()->HandleUserEvent(
-            [&control] { static_cast<TButtonControl&>(control).UserClick(); });
-    });
+// A user's click on a button goes to the layer.
+void routeClicks(QAbstractButton* button, Clicked clicked) {
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [clicked = std::move(clicked)] { clicked(); });
 }
 
 } // namespace
@@ -117,11 +136,12 @@ Widget* createWindow() {
     // Alt+F4 closes the window even where no window manager provides it.
     auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), window);
     QObject::connect(closeKey, &QShortcut::activated, window, [window] { window->close(); });
-    return window;
+    return handleOf(window);
 }
 
-Widget* createControl(Widget* window, Kind kind, TControl& control, const std::string& caption,
-                      TBevel bevel) {
+Widget* createControl(Widget* windowHandle, Kind kind, const std::string& name,
+                      const std::string& caption, TBevel bevel, Clicked clicked) {
+    QWidget* window = q(windowHandle);
     const QString text = QString::fromStdString(caption);
     QWidget* widget = nullptr;
     switch (kind) {
@@ -138,19 +158,19 @@ Widget* createControl(Widget* window, Kind kind, TControl& control, const std::s
     case Kind::Option: {
         auto* button = new OptionWidget(text, window);
         button->setAutoExclusive(false);
-        routeClicks(button, control);
+        routeClicks(button, std::move(clicked));
         widget = button;
         break;
     }
     case Kind::Check: {
         auto* box = new CheckWidget(text, window);
-        routeClicks(box, control);
+        routeClicks(box, std::move(clicked));
         widget = box;
         break;
     }
     case Kind::Push: {
         auto* button = new QPushButton(text, window);
-        routeClicks(button, control);
+        routeClicks(button, std::move(clicked));
         widget = button;
         break;
     }
@@ -158,66 +178,76 @@ Widget* createControl(Widget* window, Kind kind, TControl& control, const std::s
         auto* bar = new QStatusBar(window);
         bar->setSizeGripEnabled(false);
         QPalette palette = bar->palette();
-        palette.setColor(QPalette::Window, QColor(240, 240, 240));
+        palette.setColor(QPalette::Window, toQColor(kStatusBarFace));
         bar->setPalette(palette);
         bar->setAutoFillBackground(true);
         widget = bar;
         break;
     }
     }
-    widget->setObjectName(QString::fromStdString(control.Name()));
-    return widget;
+    widget->setObjectName(QString::fromStdString(name));
+    return handleOf(widget);
 }
 
-void destroy(Widget* widget) {
+void destroy(Widget* widgetHandle) {
+    QWidget* widget = q(widgetHandle);
     delete widget;
 }
 
-void setWindowCaption(Widget* window, const std::string& caption) {
+void setWindowCaption(Widget* windowHandle, const std::string& caption) {
+    QWidget* window = q(windowHandle);
     window->setWindowTitle(QString::fromStdString(caption));
 }
 
-void setWindowSize(Widget* window, int width, int height) {
+void setWindowSize(Widget* windowHandle, int width, int height) {
+    QWidget* window = q(windowHandle);
     window->setFixedSize(width, height);
 }
 
-void setWindowColor(Widget* window, TColor color) {
+void setWindowColor(Widget* windowHandle, TColor color) {
+    QWidget* window = q(windowHandle);
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, toQColor(color));
     window->setPalette(palette);
 }
 
-void setWindowFont(Widget* window, const TFont& font, double zoom) {
+void setWindowFont(Widget* windowHandle, const TFont& font, double zoom) {
+    QWidget* window = q(windowHandle);
     window->setFont(toQFont(font, zoom));
     QPalette palette = window->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::WindowText, toQColor(font.Color));
     }
     // Greyed-out captions stay legible on the window's colour.
-    const QColor grey(109, 109, 109);
+    const QColor grey = toQColor(kGreyedText);
     palette.setColor(QPalette::Disabled, QPalette::WindowText, grey);
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
     palette.setColor(QPalette::Disabled, QPalette::Text, grey);
     window->setPalette(palette);
 }
 
-void showWindow(Widget* window) {
+void showWindow(Widget* windowHandle) {
+    QWidget* window = q(windowHandle);
     window->show();
 }
 
-void closeWindow(Widget* window) {
+void closeWindow(Widget* windowHandle) {
+    QWidget* window = q(windowHandle);
     window->close();
 }
 
-void setVisible(Widget* widget, bool visible) {
+void setVisible(Widget* widgetHandle, bool visible) {
+    QWidget* widget = q(widgetHandle);
     widget->setVisible(visible);
 }
 
-void setEnabled(Widget* widget, bool enabled) {
+void setEnabled(Widget* widgetHandle, bool enabled) {
+    QWidget* widget = q(widgetHandle);
     widget->setEnabled(enabled);
 }
 
-void setBounds(Widget* widget, const TRect& shown, double zoom) {
+void setBounds(Widget* widgetHandle, const TRect& shown, double zoom) {
+    QWidget* widget = q(widgetHandle);
     widget->setProperty("zoom", zoom);
     if (auto* edit = dynamic_cast<BevelEdit*>(widget)) {
         edit->setZoom(zoom);
@@ -225,13 +255,15 @@ void setBounds(Widget* widget, const TRect& shown, double zoom) {
     widget->setGeometry(shown.left, shown.top, shown.width, shown.height);
 }
 
-void placeLabel(Widget* widget, int left, int top, double zoom) {
+void placeLabel(Widget* widgetHandle, int left, int top, double zoom) {
+    QWidget* widget = q(widgetHandle);
     widget->setProperty("zoom", zoom);
     widget->adjustSize();
     widget->move(left, top);
 }
 
-void setFont(Widget* widget, const TFont& font, double zoom) {
+void setFont(Widget* widgetHandle, const TFont& font, double zoom) {
+    QWidget* widget = q(widgetHandle);
     widget->setFont(toQFont(font, zoom));
     // Only the enabled look takes the font's colour; disabled stays grey.
     QPalette palette = widget->palette();
@@ -243,27 +275,32 @@ void setFont(Widget* widget, const TFont& font, double zoom) {
     widget->setPalette(palette);
 }
 
-std::string text(const Widget* widget) {
+std::string text(const Widget* widgetHandle) {
+    const QWidget* widget = q(widgetHandle);
     return static_cast<const QLineEdit*>(widget)->text().toStdString();
 }
 
-void setText(Widget* widget, const std::string& text) {
+void setText(Widget* widgetHandle, const std::string& text) {
+    QWidget* widget = q(widgetHandle);
     auto* edit = static_cast<QLineEdit*>(widget);
     edit->setText(QString::fromStdString(text));
     edit->setCursorPosition(0);
 }
 
-void setEditColor(Widget* widget, TColor color) {
+void setEditColor(Widget* widgetHandle, TColor color) {
+    QWidget* widget = q(widgetHandle);
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Base, toQColor(color));
     widget->setPalette(palette);
 }
 
-void setReadOnly(Widget* widget, bool readOnly) {
+void setReadOnly(Widget* widgetHandle, bool readOnly) {
+    QWidget* widget = q(widgetHandle);
     static_cast<QLineEdit*>(widget)->setReadOnly(readOnly);
 }
 
-void setButtonColor(Widget* widget, TColor color) {
+void setButtonColor(Widget* widgetHandle, TColor color) {
+    QWidget* widget = q(widgetHandle);
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, toQColor(color));
     palette.setColor(QPalette::Button, toQColor(color));
@@ -271,18 +308,20 @@ void setButtonColor(Widget* widget, TColor color) {
     widget->setAutoFillBackground(true);
 }
 
-void showMark(Widget* widget, bool checked) {
+void showMark(Widget* widgetHandle, bool checked) {
+    QWidget* widget = q(widgetHandle);
     static_cast<QAbstractButton*>(widget)->setChecked(checked);
 }
 
-void describe(Widget* widget, const std::string& name, const std::string& description) {
+void describe(Widget* widgetHandle, const std::string& name, const std::string& description) {
+    QWidget* widget = q(widgetHandle);
     widget->setAccessibleName(QString::fromStdString(name));
     widget->setAccessibleDescription(QString::fromStdString(description));
 }
 
 void setTabOrder(const std::vector<Widget*>& order) {
     for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(order[i - 1], order[i]);
+        QWidget::setTabOrder(q(order[i - 1]), q(order[i]));
     }
 }
 
@@ -293,12 +332,14 @@ void initialize() {
     installAccessibility();
 }
 
-void run(Widget* mainWindow) {
+void run(Widget* mainWindowHandle) {
+    QWidget* mainWindow = q(mainWindowHandle);
     mainWindow->show();
     QApplication::exec();
 }
 
-void showErrorBox(Widget* window, const std::string& title, const std::string& text) {
+void showErrorBox(Widget* windowHandle, const std::string& title, const std::string& text) {
+    QWidget* window = q(windowHandle);
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
                     QString::fromStdString(text), QMessageBox::Ok, window);
     box.exec();
@@ -309,11 +350,13 @@ std::string programPath() {
 }
 
 Widget* focusedWidget() {
-    return QApplication::focusWidget();
+    return handleOf(QApplication::focusWidget());
 }
 
-void setFocus(Widget* widget) {
+void setFocus(Widget* widgetHandle) {
+    QWidget* widget = q(widgetHandle);
     widget->setFocus(Qt::TabFocusReason);
 }
 
-} // namespace vcl::native
+} // namespace native
+} // namespace vcl

@@ -1,32 +1,23 @@
 #pragma once
 
-// What each platform's backend gives the toolkit layer: a native widget for
-// every control and for the window, and the little an application needs of
-// its platform. The common layer (controls, form, application) holds the
-// truth of every property and the rules that are the same everywhere; it
-// calls these only to show that truth. Each edition links one backend:
-// qt/ (the desktop) or dom/ (the browser). The backend's widget type comes
-// from its own "native_types.h", found through the edition's include path.
+// All a platform's backend sees of the toolkit layer, and all the layer asks
+// of it: a native widget for the window and for every control, the little an
+// application needs of its platform, and one way back for what the user does
+// (a callback per button). The layer holds the truth of every property and
+// the rules that are the same everywhere (the option-button group, errors to
+// the error box, where the keyboard goes); it calls these only to show that
+// truth. Each edition links exactly one backend that defines them: qt/ (the
+// desktop), dom/ (the browser) or win32/ (Windows).
 
-#include "app/vcl/colors.h"
-#include "app/vcl/fonts.h"
+#include "colors.h"
+#include "fonts.h"
+#include "look.h"
 
-#include "native_types.h"
-
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace vcl {
-
-class TControl;
-
-// The frame drawn around an edit box. Every box has a thin sunken border; a
-// tile adds raised or lowered bevels outside it.
-enum class TBevel {
-    None,         // border only
-    RaisedTile3,  // thick raised tile of the value and equivalent boxes
-    LoweredTile1, // thin lowered tile of the voltage, current and power boxes
-};
 
 // A rectangle in the window, in pixels.
 struct TRect {
@@ -36,13 +27,19 @@ struct TRect {
 
 namespace native {
 
-enum class Kind { Edit, Label, Option, Check, Push, StatusBar };
+// A native widget, as the backend keeps it; to the layer only a handle.
+struct Widget;
 
-// The window and its controls. A control's widget is created hidden or shown
-// as the control says, and named after it (objectName, id).
+// What a user's click (or Space) on a button starts. The backend calls it
+// from its own event handling; the layer runs the action and shows any error.
+using Clicked = std::function<void()>;
+
+// The window and its controls. A control's widget is created shown and named
+// after the control (objectName, id), so that tests and assistive tools find
+// it; buttons get the callback for the user's clicks.
 Widget* createWindow();
-Widget* createControl(Widget* window, Kind kind, TControl& control, const std::string& caption,
-                      TBevel bevel);
+Widget* createControl(Widget* window, Kind kind, const std::string& name,
+                      const std::string& caption, TBevel bevel, Clicked clicked);
 void destroy(Widget* widget);
 
 void setWindowCaption(Widget* window, const std::string& caption);
@@ -77,7 +74,7 @@ void run(Widget* mainWindow);
 void showErrorBox(Widget* window, const std::string& title, const std::string& text);
 // The program file's path, from which the error box takes its title.
 std::string programPath();
-// Where the keyboard is, and moving it (TApplication decides where to).
+// Where the keyboard is, and moving it (the layer decides where to).
 Widget* focusedWidget();
 void setFocus(Widget* widget);
 

@@ -1,4 +1,4 @@
-#include "app/vcl/colors.h"
+#include "colors.h"
 
 namespace vcl {
 

@@ -3,7 +3,7 @@
 // The application object: start-up, the message loop, and the one place where
 // an error that left an action is caught and shown.
 
-#include "app/vcl/form.h"
+#include "form.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/vcl/form.h"
+#include "form.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/vcl/qt/widgets.h"
+#include "widgets.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,13 +8,6 @@
 #include <cmath>
 
 namespace vcl {
-
-namespace {
-const QColor kHighlight(255, 255, 255);
-const QColor kLight(227, 227, 227);
-const QColor kShadow(160, 160, 160);
-const QColor kDarkShadow(105, 105, 105);
-} // namespace
 
 BevelEdit::BevelEdit(TBevel bevel, QWidget* parent) : QLineEdit(parent), bevel_(bevel) {
     setFrame(false);
@@ -33,15 +26,11 @@ int BevelEdit::scaled(int pixels) const {
 }
 
 int BevelEdit::borderWidth() const {
-    switch (bevel_) {
-    case TBevel::RaisedTile3:
-        return 2 * scaled(3) + 2 * scaled(1);
-    case TBevel::LoweredTile1:
-        return 2 * scaled(1) + 2 * scaled(1);
-    case TBevel::None:
-        break;
+    int width = 0;
+    for (const TRing& ring : bevelRings(bevel_)) {
+        width += scaled(ring.width);
     }
-    return 2 * scaled(1);
+    return width;
 }
 
 void BevelEdit::focusInEvent(QFocusEvent* event) {
@@ -67,20 +56,10 @@ void BevelEdit::paintEvent(QPaintEvent* event) {
         }
         r.adjust(width, width, -width, -width);
     };
-    switch (bevel_) {
-    case TBevel::RaisedTile3:
-        ring(kHighlight, kShadow, scaled(3));
-        ring(kHighlight, kShadow, scaled(3));
-        break;
-    case TBevel::LoweredTile1:
-        ring(kShadow, kHighlight, scaled(1));
-        ring(kShadow, kHighlight, scaled(1));
-        break;
-    case TBevel::None:
-        break;
+    auto colour = [](const TRgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); };
+    for (const TRing& each : bevelRings(bevel_)) {
+        ring(colour(each.topLeft), colour(each.bottomRight), scaled(each.width));
     }
-    ring(kShadow, kHighlight, scaled(1));
-    ring(kDarkShadow, kLight, scaled(1));
     if (hasFocus()) {
         // The focus must stay visible on every colour of box.
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));

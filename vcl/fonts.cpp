@@ -1,4 +1,4 @@
-#include "app/vcl/fonts.h"
+#include "fonts.h"
 
 #include <algorithm>
 #include <cmath>

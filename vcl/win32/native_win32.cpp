@@ -3,11 +3,13 @@
 // window with a fixed client area and no sizing border or minimise/maximise
 // box, the message loop Windows' own (IsDialogMessage gives Tab and Space),
 // the error box the standard message box. Option buttons are
-// BS_RADIOBUTTON, not the auto style: the program sets their marks.
+// BS_RADIOBUTTON, not the auto style: the program sets their marks. What the
+// backend keeps lives in its widgets (the form's window keeps its controls,
+// colour and brushes) and in the one Backend below. A call of Windows that
+// fails to make a window stops the start-up with what failed.
 
-#include "app/vcl/form.h"
-#include "app/vcl/native.h"
-#include "app/vcl/win32/win32_access.h"
+#include "native.h"
+#include "win32_backend.h"
 
 #include <commctrl.h>
 #include <windows.h>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,20 +26,39 @@ namespace vcl::native {
 struct Widget {
     HWND hwnd = nullptr;
     Kind kind = Kind::Label;
-    TControl* control = nullptr;
-    TColor color = clWindow;
+    Widget* window = nullptr; // a control's form; the form's is itself
+    Clicked clicked;          // a button's user clicks
+    TColor color = clWindow;  // a box's or a button's own colour
     bool ownColor = false;
     HFONT font = nullptr;
     bool enabled = true;
+
+    // The form's window only: its controls by their id - 100, its colour, and
+    // the brushes it paints with.
+    std::vector<Widget*> controls;
+    TColor windowColor = clSkyBlue;
+    std::map<COLORREF, HBRUSH> brushes;
 };
 
 namespace {
 
 const wchar_t* const kFormClass = L"LadderForm";
-std::vector<Widget*> g_widgets; // by control id - 100
-Widget* g_window = nullptr;
-TColor g_windowColor = clSkyBlue;
-std::map<COLORREF, HBRUSH> g_brushes;
+
+// What is the same for every window of the program.
+struct Backend {
+    bool classRegistered = false;
+    std::function<void()> settingsChanged;
+};
+
+Backend& backend() {
+    static Backend theBackend;
+    return theBackend;
+}
+
+[[noreturn]] void failed(const std::string& what) {
+    throw std::runtime_error(std::string("Windows could not ") + what + " (error " +
+                             std::to_string(GetLastError()) + ")");
+}
 
 std::wstring wide(const std::string& text) {
     if (text.empty()) {
@@ -73,8 +95,8 @@ COLORREF colorRef(TColor color) {
     return RGB(rgb.red, rgb.green, rgb.blue);
 }
 
-HBRUSH brush(COLORREF color) {
-    HBRUSH& b = g_brushes[color];
+HBRUSH brush(Widget* window, COLORREF color) {
+    HBRUSH& b = window->brushes[color];
     if (b == nullptr) {
         b = CreateSolidBrush(color);
     }
@@ -88,33 +110,40 @@ HFONT createFont(const TFont& font, double zoom) {
                        DEFAULT_PITCH | FF_DONTCARE, wide(font.Name).c_str());
 }
 
-// The widget behind a child window, by the id it was created with.
-Widget* widgetOf(HWND hwnd) {
-    const int id = hwnd != nullptr ? GetDlgCtrlID(hwnd) : 0;
+// The form behind a top-level window.
+Widget* formOf(HWND hwnd) {
+    return reinterpret_cast<Widget*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+// The control of a form with the given id.
+Widget* controlOf(Widget* window, int id) {
     const auto index = static_cast<std::size_t>(id - 100);
-    if (id < 100 || index >= g_widgets.size() || g_widgets[index] == nullptr ||
-        g_widgets[index]->hwnd != hwnd) {
+    if (window == nullptr || id < 100 || index >= window->controls.size()) {
         return nullptr;
     }
-    return g_widgets[index];
+    return window->controls[index];
 }
 
-bool isButton(const Widget* w) {
-    return w->kind == Kind::Option || w->kind == Kind::Check || w->kind == Kind::Push;
+// The widget behind a child window, by the id it was created with.
+Widget* widgetOf(HWND hwnd) {
+    if (hwnd == nullptr) {
+        return nullptr;
+    }
+    Widget* w = controlOf(formOf(GetAncestor(hwnd, GA_ROOT)), GetDlgCtrlID(hwnd));
+    return w != nullptr && w->hwnd == hwnd ? w : nullptr;
 }
-
-std::function<void()> g_settingsChanged;
 
 LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Widget* window = formOf(hwnd);
+    if (window == nullptr) {
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
     switch (message) {
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED) {
-            const std::size_t index = LOWORD(wParam) - 100u;
-            if (index < g_widgets.size() && g_widgets[index] != nullptr &&
-                isButton(g_widgets[index])) {
-                TControl& control = *g_widgets[index]->control;
-                control.Owner()->HandleUserEvent(
-                    [&control] { static_cast<TButtonControl&>(control).UserClick(); });
+            Widget* w = controlOf(window, LOWORD(wParam));
+            if (w != nullptr && isButton(w->kind) && w->clicked) {
+                w->clicked();
             }
             return 0;
         }
@@ -126,26 +155,26 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (w != nullptr && w->kind == Kind::Edit) {
             SetBkColor(dc, colorRef(w->color));
             SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-            return reinterpret_cast<LRESULT>(brush(colorRef(w->color)));
+            return reinterpret_cast<LRESULT>(brush(window, colorRef(w->color)));
         }
         const COLORREF back =
-            w != nullptr && w->ownColor ? colorRef(w->color) : colorRef(g_windowColor);
+            w != nullptr && w->ownColor ? colorRef(w->color) : colorRef(window->windowColor);
         SetBkMode(dc, TRANSPARENT);
         if (w != nullptr && !w->enabled) {
-            SetTextColor(dc, RGB(109, 109, 109));
+            SetTextColor(dc, RGB(kGreyedText.red, kGreyedText.green, kGreyedText.blue));
         }
-        return reinterpret_cast<LRESULT>(brush(back));
+        return reinterpret_cast<LRESULT>(brush(window, back));
     }
     case WM_ERASEBKGND: {
         RECT r;
         GetClientRect(hwnd, &r);
-        FillRect(reinterpret_cast<HDC>(wParam), &r, brush(colorRef(g_windowColor)));
+        FillRect(reinterpret_cast<HDC>(wParam), &r, brush(window, colorRef(window->windowColor)));
         return 1;
     }
     case WM_SETTINGCHANGE:
         if (lParam != 0 && wcscmp(reinterpret_cast<const wchar_t*>(lParam), L"intl") == 0 &&
-            g_settingsChanged) {
-            g_settingsChanged();
+            backend().settingsChanged) {
+            backend().settingsChanged();
         }
         break;
     case WM_CLOSE:
@@ -167,13 +196,12 @@ HWND windowOf(const Widget* widget) {
 }
 
 void onSettingsChanged(std::function<void()> reread) {
-    g_settingsChanged = std::move(reread);
+    backend().settingsChanged = std::move(reread);
 }
 
 Widget* createWindow() {
-    static bool registered = false;
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!registered) {
+    if (!backend().classRegistered) {
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&controls);
         WNDCLASSEXW windowClass{};
@@ -183,23 +211,27 @@ Widget* createWindow() {
         windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
         windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(2));
         windowClass.lpszClassName = kFormClass;
-        RegisterClassExW(&windowClass);
-        registered = true;
+        if (RegisterClassExW(&windowClass) == 0) {
+            failed("register the window class");
+        }
+        backend().classRegistered = true;
     }
-    auto* w = new Widget;
-    w->hwnd =
+    const HWND hwnd =
         CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, L"",
                         WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, CW_USEDEFAULT,
                         CW_USEDEFAULT, 100, 100, nullptr, nullptr, instance, nullptr);
-    g_window = w;
+    if (hwnd == nullptr) {
+        failed("create the window");
+    }
+    auto* w = new Widget;
+    w->hwnd = hwnd;
+    w->window = w;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(w));
     return w;
 }
 
-Widget* createControl(Widget* window, Kind kind, TControl& control, const std::string& caption,
-                      TBevel bevel) {
-    auto* w = new Widget;
-    w->kind = kind;
-    w->control = &control;
+Widget* createControl(Widget* window, Kind kind, const std::string& name,
+                      const std::string& caption, TBevel bevel, Clicked clicked) {
     const wchar_t* windowClass = L"STATIC";
     DWORD style = WS_CHILD | WS_VISIBLE;
     DWORD exStyle = 0;
@@ -234,11 +266,19 @@ Widget* createControl(Widget* window, Kind kind, TControl& control, const std::s
         style |= CCS_BOTTOM;
         break;
     }
-    const auto id = static_cast<UINT_PTR>(100 + g_widgets.size());
-    w->hwnd = CreateWindowExW(exStyle, windowClass, wide(caption).c_str(), style, 0, 0, 10, 10,
-                              window->hwnd, reinterpret_cast<HMENU>(id), GetModuleHandleW(nullptr),
-                              nullptr);
-    g_widgets.push_back(w);
+    const auto id = static_cast<UINT_PTR>(100 + window->controls.size());
+    const HWND hwnd = CreateWindowExW(exStyle, windowClass, wide(caption).c_str(), style, 0, 0,
+                                      10, 10, window->hwnd, reinterpret_cast<HMENU>(id),
+                                      GetModuleHandleW(nullptr), nullptr);
+    if (hwnd == nullptr) {
+        failed(kind == Kind::StatusBar ? "create the status bar" : "create the control " + name);
+    }
+    auto* w = new Widget;
+    w->hwnd = hwnd;
+    w->kind = kind;
+    w->window = window;
+    w->clicked = std::move(clicked);
+    window->controls.push_back(w);
     return w;
 }
 
@@ -246,9 +286,14 @@ void destroy(Widget* widget) {
     if (widget == nullptr) {
         return;
     }
-    std::replace(g_widgets.begin(), g_widgets.end(), widget, static_cast<Widget*>(nullptr));
-    if (widget == g_window) {
-        g_window = nullptr;
+    if (widget->window == widget) {
+        SetWindowLongPtrW(widget->hwnd, GWLP_USERDATA, 0);
+        for (const auto& [color, b] : widget->brushes) {
+            DeleteObject(b);
+        }
+    } else {
+        std::replace(widget->window->controls.begin(), widget->window->controls.end(), widget,
+                     static_cast<Widget*>(nullptr));
     }
     if (IsWindow(widget->hwnd)) {
         DestroyWindow(widget->hwnd);
@@ -271,8 +316,9 @@ void setWindowSize(Widget* window, int width, int height) {
                  SWP_NOMOVE | SWP_NOZORDER);
 }
 
-void setWindowColor(Widget*, TColor color) {
-    g_windowColor = color;
+void setWindowColor(Widget* window, TColor color) {
+    window->windowColor = color;
+    InvalidateRect(window->hwnd, nullptr, TRUE);
 }
 
 void setWindowFont(Widget* window, const TFont& font, double zoom) {
@@ -280,7 +326,7 @@ void setWindowFont(Widget* window, const TFont& font, double zoom) {
         DeleteObject(window->font);
     }
     window->font = createFont(font, zoom);
-    for (Widget* w : g_widgets) {
+    for (Widget* w : window->controls) {
         if (w != nullptr && w->font == nullptr) {
             SendMessageW(w->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(window->font), TRUE);
         }
@@ -306,16 +352,16 @@ void setEnabled(Widget* widget, bool enabled) {
 }
 
 void setBounds(Widget* widget, const TRect& shown, double) {
-    if (widget->font == nullptr && g_window != nullptr && g_window->font != nullptr) {
-        SendMessageW(widget->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(g_window->font), FALSE);
+    if (widget->font == nullptr && widget->window->font != nullptr) {
+        SendMessageW(widget->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(widget->window->font),
+                     FALSE);
     }
     MoveWindow(widget->hwnd, shown.left, shown.top, shown.width, shown.height, TRUE);
 }
 
 void placeLabel(Widget* widget, int left, int top, double) {
     HDC dc = GetDC(widget->hwnd);
-    HFONT font =
-        widget->font != nullptr ? widget->font : (g_window != nullptr ? g_window->font : nullptr);
+    HFONT font = widget->font != nullptr ? widget->font : widget->window->font;
     if (font != nullptr) {
         SendMessageW(widget->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
@@ -387,7 +433,7 @@ void run(Widget* mainWindow) {
     showWindow(mainWindow);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (g_window == nullptr || !IsDialogMessageW(g_window->hwnd, &message)) {
+        if (!IsWindow(mainWindow->hwnd) || !IsDialogMessageW(mainWindow->hwnd, &message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/vcl/colors.h"
+#include "colors.h"
 
 #include <string>
 

@@ -1,0 +1,103 @@
+#include "tests/crosscheck/probe.h"
+
+#include <cstdio>
+#include <iostream>
+
+namespace probe {
+
+namespace {
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+std::string json(const std::string& name, const ControlFacts& facts) {
+    std::string out = "{\"name\":" + quoted(name) + ",\"shown\":" +
+                      (facts.shown ? "true" : "false") +
+                      ",\"enabled\":" + (facts.enabled ? "true" : "false");
+    if (facts.checked) {
+        out += std::string(",\"checked\":") + (*facts.checked ? "true" : "false");
+    }
+    if (facts.fill) {
+        out += ",\"fill\":[" + std::to_string(facts.fill->red) + "," +
+               std::to_string(facts.fill->green) + "," + std::to_string(facts.fill->blue) +
+               "],\"readOnly\":" + (facts.readOnly ? "true" : "false") +
+               ",\"text\":" + quoted(facts.text);
+    }
+    return out + "}";
+}
+
+vcl::TControl* find(vcl::TForm& form, const std::string& name) {
+    for (const auto& control : form.controls()) {
+        if (control->Name() == name) {
+            return control.get();
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int serve(vcl::TApplication& application, vcl::TForm& form, NativeView& view) {
+    std::vector<std::string> errors;
+    application.SetErrorBox(
+        [&errors](const std::string&, const std::string& text) { errors.push_back(text); });
+    for (std::string line; std::getline(std::cin, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        const std::size_t space = line.find(' ');
+        const std::string verb = line.substr(0, space);
+        std::string answer = "ok";
+        if (verb == "state") {
+            answer = "{\"controls\":[";
+            for (const auto& control : form.controls()) {
+                answer += (answer.back() == '[' ? "" : ",") + json(control->Name(), view.facts(*control));
+            }
+            answer += "],\"errors\":[";
+            for (const std::string& error : errors) {
+                answer += (answer.back() == '[' ? "" : ",") + quoted(error);
+            }
+            answer += "]}";
+            errors.clear();
+        } else if (verb == "click" || verb == "type") {
+            const std::size_t nameEnd = line.find(' ', space + 1);
+            vcl::TControl* control = find(form, line.substr(space + 1, nameEnd - space - 1));
+            if (control == nullptr) {
+                answer = "no such control";
+            } else if (verb == "click") {
+                view.click(*control);
+            } else {
+                view.type(*control, nameEnd == std::string::npos ? "" : line.substr(nameEnd + 1));
+            }
+        } else {
+            answer = "unknown request";
+        }
+        std::cout << answer << '\n' << std::flush;
+    }
+    return 0;
+}
+
+std::string separatorOption(int argc, char* argv[]) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "--separator") {
+            return argv[i + 1];
+        }
+    }
+    return ".";
+}
+
+} // namespace probe

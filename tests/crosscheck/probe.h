@@ -1,0 +1,50 @@
+#pragma once
+
+// The native side of the step recorder (recorder.js): a test program of an
+// edition (desktop_runner, ladder_probe.exe) starts the program's window and
+// answers one request a line on standard input, with one line on standard
+// output:
+//
+//   state              {"controls":[{"name":"sR1","shown":true,...}],"errors":["..."]}
+//   click CONTROL      ok         a user's click on the control
+//   type CONTROL TEXT  ok         the box's text selected and TEXT typed over it
+//
+// Every fact comes from the native widget, as the platform holds it (not from
+// the layer's own properties); the errors are the error boxes shown since the
+// last state. The recorder decides what to ask, and writes the state lines.
+
+#include "application.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace probe {
+
+struct ControlFacts {
+    bool shown = false, enabled = false;
+    std::optional<bool> checked;  // option buttons and the check box
+    std::optional<vcl::TRgb> fill; // edit boxes: their colour,
+    bool readOnly = false;         // whether the student can type,
+    std::string text;              // and the text they show
+};
+
+// What one platform reads of a control and does to it as a user would.
+class NativeView {
+public:
+    virtual ControlFacts facts(vcl::TControl& control) = 0;
+    virtual void click(vcl::TControl& control) = 0;
+    virtual void type(vcl::TControl& control, const std::string& text) = 0;
+
+protected:
+    ~NativeView() = default;
+};
+
+// Records the error boxes instead of showing them, then answers requests
+// until the input ends; the exit status.
+int serve(vcl::TApplication& application, vcl::TForm& form, NativeView& view);
+
+// The --separator option's value, "." without it.
+std::string separatorOption(int argc, char* argv[]);
+
+} // namespace probe

@@ -1,0 +1,106 @@
+// The Windows edition's side of the comparison with the desktop: the
+// program's window under Wine, answering the step recorder's requests
+// (tests/crosscheck/probe.h) with what the native controls hold (the edit's
+// own text, the colour the program answers WM_CTLCOLOR* with) and with the
+// messages a click and typed characters send.
+//
+//   ladder_probe.exe [--separator ,]
+
+#include "app/form2.h"
+#include "app/startup.h"
+#include "model/value_text.h"
+#include "tests/crosscheck/probe.h"
+#include "win32_backend.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+HWND hwndOf(const vcl::TControl& control) {
+    return vcl::native::windowOf(control.widget());
+}
+
+void pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+std::string textOf(HWND hwnd) {
+    const int length = GetWindowTextLengthW(hwnd);
+    std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
+    GetWindowTextW(hwnd, wide.data(), length + 1);
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, text.data(), bytes, nullptr, nullptr);
+    text.resize(static_cast<std::size_t>(bytes > 0 ? bytes - 1 : 0));
+    return text;
+}
+
+// The colour the window paints the box with: the brush it answers the box's
+// colour question with (read-only boxes ask as static controls do).
+vcl::TRgb fillOf(HWND box, bool readOnly) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    const auto answer = SendMessageW(GetParent(box), readOnly ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT,
+                                     reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(box));
+    DeleteDC(dc);
+    LOGBRUSH brush{};
+    GetObjectW(reinterpret_cast<HBRUSH>(answer), sizeof brush, &brush);
+    return {GetRValue(brush.lbColor), GetGValue(brush.lbColor), GetBValue(brush.lbColor)};
+}
+
+class Win32View final : public probe::NativeView {
+public:
+    probe::ControlFacts facts(vcl::TControl& control) override {
+        const HWND hwnd = hwndOf(control);
+        probe::ControlFacts facts;
+        facts.shown = IsWindowVisible(hwnd) != FALSE;
+        facts.enabled = IsWindowEnabled(hwnd) != FALSE;
+        if (dynamic_cast<vcl::TRadioButton*>(&control) || dynamic_cast<vcl::TCheckBox*>(&control)) {
+            facts.checked = SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        }
+        if (dynamic_cast<vcl::TEdit*>(&control) != nullptr) {
+            facts.readOnly = (GetWindowLongPtrW(hwnd, GWL_STYLE) & ES_READONLY) != 0;
+            facts.fill = fillOf(hwnd, facts.readOnly);
+            facts.text = textOf(hwnd);
+        }
+        return facts;
+    }
+
+    // What a click on the button sends; a greyed-out window gets no clicks
+    // from the pointer, so none is sent to it.
+    void click(vcl::TControl& control) override {
+        const HWND hwnd = hwndOf(control);
+        if (IsWindowEnabled(hwnd)) {
+            SendMessageW(hwnd, BM_CLICK, 0, 0);
+        }
+        pump();
+    }
+
+    void type(vcl::TControl& control, const std::string& text) override {
+        const HWND hwnd = hwndOf(control);
+        SetFocus(hwnd);
+        SendMessageW(hwnd, EM_SETSEL, 0, -1);
+        SendMessageW(hwnd, WM_CHAR, VK_BACK, 0);
+        for (const char c : text) { // the scripts type ASCII
+            SendMessageW(hwnd, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(c)), 0);
+        }
+        pump();
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    vcl::TApplication application;
+    app::startUp(application);
+    model::setDecimalSeparator(probe::separatorOption(argc, argv));
+    Form2->Show();
+    pump();
+    Win32View view;
+    return probe::serve(application, *Form2, view);
+}
