@@ -4,7 +4,7 @@
 // to a state where the click runs the action.
 
 #include "app/form2.h"
-#include "app/startup.h"
+#include "tests/program.h"
 #include "tests/qt_widgets.h"
 
 #include <QApplication>
@@ -106,11 +106,9 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qt(argc, argv);
     vcl::TApplication application;
-    app::startUp(application);
     int errors = 0;
-    application.SetErrorBox([&errors](const std::string&, const std::string&) { ++errors; });
-    Form2->Show();
-    if (!QTest::qWaitForWindowExposed(windowOf(Form2))) {
+    if (startShown(application, [&errors](const std::string&, const std::string&) { ++errors; }) ==
+        nullptr) {
         return 1;
     }
     for (const Action& action : kActions) {

@@ -4,11 +4,8 @@
 # test.sh, after setup.sh has installed what they need.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/lib.sh"
 # Debian's emcc runs on Node.js and needs Debian's module folder, which a
 # Node.js from elsewhere does not search.
 export NODE_PATH=/usr/share/nodejs
-if [ ! -f "$root/build-web/build.ninja" ]; then
-    emcmake cmake -S "$root" -B "$root/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DLADDER_WEB=ON -DLADDER_WERROR="${LADDER_WERROR:-OFF}" >/dev/null
-fi
-cmake --build "$root/build-web"
+configure_with=emcmake ladder_build build-web -DCMAKE_BUILD_TYPE=Release -DLADDER_WEB=ON

@@ -5,6 +5,7 @@
 #   run.sh --windows            the Windows edition, under Wine
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/lib.sh"
 "$root/scripts/setup.sh" >&2
 if [ "${1:-}" = "--web" ]; then
     port=8000
@@ -14,12 +15,7 @@ if [ "${1:-}" = "--web" ]; then
 fi
 if [ "${1:-}" = "--windows" ]; then
     "$root/scripts/test-windows.sh" --build-only >&2
-    export WINEPREFIX="$root/build-windows/wineprefix" WINEDEBUG=-all
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
-        wine wineboot -i >/dev/null 2>&1
-        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' \
-            /d 'Liberation Serif' /f >/dev/null 2>&1
-    fi
+    ladder_wine_prefix
     exec wine "$root/build-windows/Ladder.exe"
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

@@ -5,12 +5,9 @@
 # sanitizers' own bookkeeping would swamp).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/lib.sh"
 "$root/scripts/setup.sh" >/dev/null
-if [ ! -f "$root/build-asan/build.ninja" ]; then
-    cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-        -DLADDER_SANITIZE=ON -DLADDER_BENCHMARKS=OFF -DLADDER_WERROR="${LADDER_WERROR:-OFF}"
-fi
-cmake --build "$root/build-asan"
+ladder_build build-asan -DCMAKE_BUILD_TYPE=Debug -DLADDER_SANITIZE=ON -DLADDER_BENCHMARKS=OFF
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

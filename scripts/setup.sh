@@ -3,6 +3,7 @@
 # builds the program, the tests and the tools into build/.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/lib.sh"
 
 packages=(g++ cmake ninja-build pkg-config dpkg-dev qt6-base-dev qt6-qpa-plugins libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
@@ -31,8 +32,4 @@ for tool in node npm; do
     command -v "$tool" >/dev/null || { echo "The web edition's tests need $tool (Node.js 20)." >&2; exit 1; }
 done
 
-if [ ! -f "$root/build/build.ninja" ]; then
-    cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DLADDER_WERROR="${LADDER_WERROR:-OFF}"
-fi
-cmake --build "$root/build" >&2
+ladder_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2

@@ -7,21 +7,12 @@
 # tests, so no test leaves them holding ctest's output open.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-if [ ! -f "$root/build-windows/build.ninja" ]; then
-    cmake -S "$root" -B "$root/build-windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/x86_64-w64-mingw32.cmake" -DLADDER_WINDOWS=ON \
-        -DLADDER_WERROR="${LADDER_WERROR:-OFF}" >/dev/null
-fi
-cmake --build "$root/build-windows"
+source "$root/scripts/lib.sh"
+ladder_build build-windows -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/x86_64-w64-mingw32.cmake" -DLADDER_WINDOWS=ON
 if [ "${1:-}" = "--build-only" ]; then exit 0; fi
 
-export WINEPREFIX="$root/build-windows/wineprefix" WINEDEBUG=-all
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    wine wineboot -i >/dev/null 2>&1
-    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' \
-        /d 'Liberation Serif' /f >/dev/null 2>&1
-    wineserver -w
-fi
+ladder_wine_prefix
 xvfb-run -a -s "-noreset -screen 0 1600x900x24" bash -c '
     wineserver -p
     wine wineboot >/dev/null 2>&1

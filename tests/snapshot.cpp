@@ -3,7 +3,7 @@
 // Under a real X display (xvfb-run) the picture is grabbed from the screen.
 
 #include "app/form2.h"
-#include "app/startup.h"
+#include "tests/program.h"
 #include "tests/qt_widgets.h"
 
 #include <QApplication>
@@ -21,15 +21,12 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     vcl::TApplication application;
-    app::startUp(application);
-    application.SetErrorBox([](const std::string&, const std::string& text) {
-        std::fprintf(stderr, "error box: %s\n", text.c_str());
-    });
-    QWidget* window = windowOf(Form2);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window)) {
+    if (startShown(application, [](const std::string&, const std::string& text) {
+            std::fprintf(stderr, "error box: %s\n", text.c_str());
+        }) == nullptr) {
         std::fprintf(stderr, "window not exposed\n");
     }
+    QWidget* window = windowOf(Form2);
     for (int i = 2; i < argc; ++i) {
         auto* target = window->findChild<QWidget*>(argv[i]);
         if (target == nullptr || !target->isVisible()) {

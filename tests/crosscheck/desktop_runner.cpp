@@ -5,7 +5,7 @@
 //   desktop_runner [--separator ,]
 
 #include "app/form2.h"
-#include "app/startup.h"
+#include "tests/program.h"
 #include "model/value_text.h"
 #include "tests/crosscheck/probe.h"
 #include "tests/qt_widgets.h"
@@ -60,12 +60,11 @@ int main(int argc, char* argv[]) {
     const QTemporaryDir settings; // nothing remembered from the user's runs
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     vcl::TApplication application;
-    app::startUp(application);
-    model::setDecimalSeparator(probe::separatorOption(argc, argv));
-    Form2->Show();
-    if (!QTest::qWaitForWindowExposed(windowOf(Form2))) {
+    TForm2* f = startShown(application, {});
+    if (f == nullptr) {
         return 1;
     }
+    model::setDecimalSeparator(probe::separatorOption(argc, argv));
     QtView view;
-    return probe::serve(application, *Form2, view);
+    return probe::serve(application, *f, view);
 }

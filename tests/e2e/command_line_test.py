@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """--help and --version answer on standard output and exit 0, and an unknown
-option says so on standard error and exits 2, all without a display.
+option says so on standard error and exits 2, all without a display; with
+no display to open the window on, one line says so and the exit status is 1.
 
     command_line_test.py PATH/TO/Ladder VERSION
 """
@@ -24,6 +25,7 @@ def main():
         (["-style", "Fusion", "--version"], 0, f"Ladder {version}\n", "stdout"),
         (["--bogus"], 2, "Unknown option 'bogus'", "stderr"),
         (["extra"], 2, "unexpected argument 'extra'", "stderr"),
+        ([], 1, "Ladder: no display could be opened (DISPLAY is not set)", "stderr"),
     ]
     for args, code, text, stream in cases:
         result = run(program, *args)
@@ -31,9 +33,11 @@ def main():
         if result.returncode != code or text not in said:
             sys.exit(f"FAIL: Ladder {' '.join(args)}: exit {result.returncode}, "
                      f"stdout {result.stdout!r}, stderr {result.stderr!r}")
+        if stream == "stderr" and code == 1 and result.stderr.count("\n") != 1:
+            sys.exit(f"FAIL: Ladder without a display said more than one line: {result.stderr!r}")
         if stream == "stdout" and result.stderr:
             sys.exit(f"FAIL: Ladder {' '.join(args)} wrote to standard error: {result.stderr!r}")
-    print("ok: --help, --version and an unknown option answered without a display")
+    print("ok: --help, --version, an unknown option and the missing display answered")
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@
 // was shown.
 
 #include "app/form2.h"
-#include "app/startup.h"
+#include "tests/program.h"
 #include "tests/qt_widgets.h"
 
 #include <QApplication>
@@ -19,16 +19,13 @@ int main(int argc, char* argv[]) {
     int failures = 0;
     {
         vcl::TApplication application;
-        app::startUp(application);
-        application.SetErrorBox([&failures](const std::string&, const std::string& text) {
+        TForm2* f = startShown(application, [&failures](const std::string&, const std::string& text) {
             std::fprintf(stderr, "error box: %s\n", text.c_str());
             ++failures;
         });
-        Form2->Show();
-        if (!QTest::qWaitForWindowExposed(windowOf(Form2))) {
+        if (f == nullptr) {
             return 1;
         }
-        TForm2* f = Form2;
         for (vcl::TControl* control : std::initializer_list<vcl::TControl*>{
                  f->btnComputeALL, f->btnShow_Power_Values, f->btnCompute_EOC, f->btnCompute_R_Thev,
                  f->btnComputeRL_Values, f->btnShow_ISC, f->btnCompute_R_Nort,

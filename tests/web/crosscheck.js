@@ -8,9 +8,10 @@
 //   node crosscheck.js PATH/TO/desktop_runner PATH/TO/web-folder
 'use strict';
 const path = require('path');
+const [runner, webFolder] = process.argv.slice(2).map((p) => path.resolve(p));
+require('./prepared.js').requirePrepared(webFolder);
 const {serve, launch, openProgram} = require('./browser.js');
 
-const [runner, webFolder] = process.argv.slice(2).map((p) => path.resolve(p));
 const walkSteps = Number(process.env.LADDER_CROSSCHECK_STEPS || 150);
 
 const {LESSON, FAULTS, randomWalk} = require('../crosscheck/scripts.js');

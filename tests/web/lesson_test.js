@@ -6,6 +6,7 @@
 //   node lesson_test.js PATH/TO/web-folder
 'use strict';
 const path = require('path');
+require('./prepared.js').requirePrepared(path.resolve(process.argv[2]));
 const {serve, launch, openProgram} = require('./browser.js');
 
 const failures = [];

@@ -192,7 +192,7 @@ TEST_F(Access, FocusLeavingAHiddenStepGoesToAButtonAndBoxesKeepTheirColour) {
     tabTo(f->nmePR1);
     EXPECT_FALSE(qobject_cast<QLineEdit*>(widgetOf(f->nmePR1))->hasSelectedText())
         << "painted in the selection's blue";
-    EXPECT_EQ(colour(f->nmePR1), QColor(255, 0, 255));
+    EXPECT_EQ(colour(f->nmePR1), qcolor(clFuchsia));
     tabTo(f->sVolts);
     EXPECT_TRUE(qobject_cast<QLineEdit*>(widgetOf(f->sVolts))->isReadOnly() ||
                 qobject_cast<QLineEdit*>(widgetOf(f->sVolts))->hasSelectedText())

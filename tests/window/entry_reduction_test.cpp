@@ -8,8 +8,6 @@ namespace {
 
 class Reduction : public WindowTest {};
 
-const QColor kLime(0, 255, 0), kYellow(255, 255, 0), kSilver(192, 192, 192), kGray(128, 128, 128);
-
 } // namespace
 
 TEST_F(Reduction, FactoryValuesWalkThroughTransferAndTheFiveSteps) {
@@ -19,15 +17,15 @@ TEST_F(Reduction, FactoryValuesWalkThroughTransferAndTheFiveSteps) {
     EXPECT_EQ(text(f->nmeR1), "12 K");
     EXPECT_EQ(text(f->nmeR2), "9.1 K");
     EXPECT_EQ(text(f->nmeRL), "3.9 K");
-    EXPECT_EQ(colour(f->nmeR5), kYellow);
-    EXPECT_EQ(colour(f->sR8), kLime);
+    EXPECT_EQ(colour(f->nmeR5), qcolor(clYellow));
+    EXPECT_EQ(colour(f->sR8), qcolor(clLime));
     EXPECT_TRUE(f->sR8->ReadOnly);
     EXPECT_TRUE(shown(f->btnCompute_Req1));
     EXPECT_EQ(checkedButton(), "btnTransfer");
 
     click(f->btnCompute_Req1);
     EXPECT_EQ(text(f->nmeReq1), "13.7 K");
-    EXPECT_EQ(colour(f->nmeReq1), kLime);
+    EXPECT_EQ(colour(f->nmeReq1), qcolor(clLime));
     EXPECT_FALSE(shown(f->nmeR3) || shown(f->nmeRL) || shown(f->nmeR8) || shown(f->lblRL));
     EXPECT_TRUE(shown(f->btnCompute_Req1));
     EXPECT_FALSE(widgetOf(f->btnCompute_Req1)->isEnabled());
@@ -69,10 +67,10 @@ TEST_F(Reduction, SelectorUnlocksOneBoxAndTheNewValueTransfers) {
     click(f->btnTransfer);
     click(f->btnCompute_Req1);
     enter(f->btnR1, f->sR1, "10");
-    EXPECT_EQ(colour(f->sR1), kSilver);
+    EXPECT_EQ(colour(f->sR1), qcolor(clSilver));
     EXPECT_FALSE(f->sR1->ReadOnly);
     EXPECT_TRUE(f->sR2->ReadOnly);
-    EXPECT_EQ(colour(f->sR2), kLime) << "the other boxes keep their colour";
+    EXPECT_EQ(colour(f->sR2), qcolor(clLime)) << "the other boxes keep their colour";
     EXPECT_EQ(checkedButton(), "btnClearALLComputations");
     EXPECT_FALSE(shown(f->btnCompute_Req1)) << "the drawing was cleared";
     EXPECT_TRUE(f->ckEnable_Comments->Checked);
@@ -106,7 +104,7 @@ TEST_F(Reduction, RestoreUnderACommaSeparatorGivesTextsThatTransfer) {
     click(f->btnRestore_Originals);
     EXPECT_EQ(text(f->sVolts), "18");
     EXPECT_EQ(text(f->sR2), "9,1");
-    EXPECT_EQ(colour(f->sR2), kGray);
+    EXPECT_EQ(colour(f->sR2), qcolor(clGray));
     EXPECT_EQ(f->circuit.R2, 9.1);
     EXPECT_EQ(text(f->nmeR2), "") << "restoring does not transfer";
 
@@ -128,7 +126,7 @@ TEST_F(Reduction, ParseFailureStopsAtTheBoxAndLeavesItEditable) {
     EXPECT_EQ(f->circuit.R3, 0) << "the failing row keeps its value";
     EXPECT_EQ(f->circuit.R4, 0);
     EXPECT_EQ(text(f->nmeSource), "") << "nothing shown";
-    EXPECT_EQ(colour(f->sVolts), kSilver);
+    EXPECT_EQ(colour(f->sVolts), qcolor(clSilver));
     EXPECT_FALSE(f->sR3->ReadOnly);
     EXPECT_FALSE(shown(f->btnCompute_Req1));
     EXPECT_EQ(checkedButton(), "btnTransfer");
@@ -155,7 +153,7 @@ TEST_F(Reduction, ZeroResistancesFaultWhereTheEquationsDivide) {
     click(f->btnTransfer);
     EXPECT_EQ(errors, std::vector<std::string>{"Invalid floating point operation."});
     EXPECT_EQ(text(f->nmeR5), "0 K") << "the inputs were shown";
-    EXPECT_EQ(colour(f->nmeR5), kYellow);
+    EXPECT_EQ(colour(f->nmeR5), qcolor(clYellow));
     EXPECT_FALSE(shown(f->btnCompute_Req1));
     EXPECT_FALSE(f->sR5->ReadOnly) << "no box was locked";
 }
@@ -227,6 +225,6 @@ TEST_F(Reduction, ReqTogglesShowAndHideTheEquivalentsTogether) {
     clickAll({f->btnTransfer, f->btnCompute_Req1, f->btnCompute_Req2, f->btnCompute_Req3,
               f->btnCompute_Req4, f->btnCompute_RT, f->btnTurnONReqs});
     EXPECT_TRUE(shown(f->nmeReq1) && shown(f->nmeReq2));
-    EXPECT_EQ(colour(f->nmeReq2), kLime);
+    EXPECT_EQ(colour(f->nmeReq2), qcolor(clLime));
     EXPECT_EQ(text(f->nmeReq2), "4.544 K");
 }

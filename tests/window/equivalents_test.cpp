@@ -9,8 +9,6 @@ namespace {
 
 class Equivalents : public WindowTest {};
 
-const QColor kSkyBlue(166, 202, 240), kAqua(0, 255, 255), kYellow(255, 255, 0),
-    kMoneyGreen(192, 220, 192);
 
 } // namespace
 
@@ -24,8 +22,8 @@ TEST_F(Equivalents, TheveninChainWithTheFactoryValues) {
     EXPECT_EQ(text(f->nmeRL2), "3.9");
     EXPECT_EQ(text(f->nmeER3), "0.00 V");
     EXPECT_EQ(text(f->nmeIR8), "0.00 ma");
-    EXPECT_EQ(colour(f->nmeER3), kSkyBlue);
-    EXPECT_EQ(colour(f->nmeIR8), kSkyBlue);
+    EXPECT_EQ(colour(f->nmeER3), qcolor(clSkyBlue));
+    EXPECT_EQ(colour(f->nmeIR8), qcolor(clSkyBlue));
     EXPECT_TRUE(shown(f->nmeEOC) && shown(f->lblEOC) && shown(f->nmeEOC2) && shown(f->nmeR5) &&
                 shown(f->nmeER3) && shown(f->btnCompute_R_Thev));
     EXPECT_FALSE(shown(f->nmeRL) || shown(f->nmeReq2) || shown(f->nmeRL2));
@@ -36,7 +34,7 @@ TEST_F(Equivalents, TheveninChainWithTheFactoryValues) {
     EXPECT_EQ(text(f->nmeR_Thev), "15.343 K");
     EXPECT_EQ(text(f->nmeR_Thev2), "15.343 K");
     EXPECT_TRUE(shown(f->nmeR_Thev2) && shown(f->nmeRL2) && shown(f->btnComputeRL_Values));
-    EXPECT_EQ(colour(f->nmeRL2), kYellow);
+    EXPECT_EQ(colour(f->nmeRL2), qcolor(clYellow));
 
     click(f->btnComputeRL_Values);
     EXPECT_EQ(text(f->nmeRT2), "19.243 K");
@@ -68,8 +66,8 @@ TEST_F(Equivalents, NortonChainRightAfterStart) {
     EXPECT_EQ(text(f->nmeIR3), ".092ma");
     EXPECT_EQ(text(f->nmeER3), ".468 V");
     EXPECT_EQ(text(f->nmeER8), ".431 V");
-    EXPECT_EQ(colour(f->nmeIR3), kAqua);
-    EXPECT_EQ(colour(f->nmeER8), kAqua);
+    EXPECT_EQ(colour(f->nmeIR3), qcolor(clAqua));
+    EXPECT_EQ(colour(f->nmeER8), qcolor(clAqua));
     EXPECT_TRUE(shown(f->nmeR_Nort) && shown(f->nmeISC) && shown(f->btnCompute_R_Nort));
     EXPECT_EQ(text(f->nmeR_Nort), "") << "shown before its first computation";
     EXPECT_FALSE(shown(f->nmeEOC2) || shown(f->nmeR_Thev2) || shown(f->btnCompute_R_Thev));
@@ -120,10 +118,10 @@ TEST_F(Equivalents, ParseFailureEndsComputeEOCAfterShowingItsBox) {
 TEST_F(Equivalents, ComputeAllValuesGivesR3AndR8TheirColoursBack) {
     click(f->btnShow_ISC);
     click(f->btnCompute_EOC);
-    EXPECT_EQ(colour(f->nmeER3), kSkyBlue);
+    EXPECT_EQ(colour(f->nmeER3), qcolor(clSkyBlue));
     click(f->btnComputeALL);
     for (TEdit* box : {f->nmeER3, f->nmeIR3, f->nmeER8, f->nmeIR8, f->nmeERL, f->nmeIRL}) {
-        EXPECT_EQ(colour(box), kMoneyGreen) << box->Name();
+        EXPECT_EQ(colour(box), qcolor(clMoneyGreen)) << box->Name();
     }
     EXPECT_EQ(text(f->nmeER3), ".373 V");
 }

@@ -5,7 +5,7 @@
 // messages instead of opening.
 
 #include "app/form2.h"
-#include "app/startup.h"
+#include "tests/program.h"
 #include "model/circuit_values.h"
 #include "model/value_text.h"
 #include "tests/qt_widgets.h"
@@ -29,15 +29,12 @@ protected:
     void start() {
         model::setDecimalSeparator(".");
         application_ = std::make_unique<vcl::TApplication>();
-        application_->SetErrorBox([this](const std::string& title, const std::string& text) {
+        f = startShown(*application_, [this](const std::string& title, const std::string& text) {
             errorTitles.push_back(title);
             errors.push_back(text);
         });
-        app::startUp(*application_);
+        ASSERT_NE(f, nullptr);
         model::setDecimalSeparator(".");
-        f = Form2;
-        f->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(windowOf(f)));
     }
 
     void TearDown() override {

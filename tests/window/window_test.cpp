@@ -16,7 +16,7 @@ TEST_F(WindowTest, FrameHasItsCaptionFixedSizeAndColour) {
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(166, 202, 240));
+    EXPECT_EQ(window->palette().color(QPalette::Window), qcolor(clSkyBlue));
     EXPECT_EQ(window->font().pixelSize(), 13);
     EXPECT_TRUE(window->font().bold());
     EXPECT_EQ(widgetOf(f->StatusBar1)->geometry(), QRect(0, 781, 1400, 19));
@@ -51,7 +51,7 @@ TEST_F(WindowTest, ValueBoxesStartEmptyGreyAndInputsSilverReadOnly) {
     for (TEdit* box : {f->nmeSource, f->nmeR1, f->nmeR2, f->nmeR3, f->nmeR4, f->nmeR5, f->nmeR6,
                        f->nmeR7, f->nmeR8, f->nmeRL}) {
         EXPECT_EQ(text(box), "") << box->Name();
-        EXPECT_EQ(widgetOf(box)->palette().color(QPalette::Base), QColor(128, 128, 128));
+        EXPECT_EQ(widgetOf(box)->palette().color(QPalette::Base), qcolor(clGray));
         EXPECT_TRUE(box->ReadOnly);
     }
     const std::vector<std::pair<TEdit*, std::string>> inputs = {
@@ -59,10 +59,10 @@ TEST_F(WindowTest, ValueBoxesStartEmptyGreyAndInputsSilverReadOnly) {
         {f->sR5, "6.8"},     {f->sR6, "18.0"}, {f->sR7, "8.2"}, {f->sR8, "4.7"}, {f->sRL, "3.9"}};
     for (const auto& [box, expected] : inputs) {
         EXPECT_EQ(text(box), expected);
-        EXPECT_EQ(widgetOf(box)->palette().color(QPalette::Base), QColor(192, 192, 192));
+        EXPECT_EQ(widgetOf(box)->palette().color(QPalette::Base), qcolor(clSilver));
         EXPECT_TRUE(box->ReadOnly);
     }
-    EXPECT_EQ(widgetOf(f->btnTransfer)->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(widgetOf(f->btnTransfer)->palette().color(QPalette::Window), qcolor(clLime));
 }
 
 TEST_F(WindowTest, TypingIntoAReadOnlyInputChangesNothing) {
