@@ -10,7 +10,7 @@ namespace app {
 
 // Reads the user's regional settings, sets up the application object and
 // creates the main window into Form2; Run() then shows it. Each edition has
-// its own (desktop/, web/), around the shared createMainWindow.
+// its own (desktop/, web/, windows/), around the shared createMainWindow.
 void startUp(vcl::TApplication& application);
 
 // The part every edition shares: the application set up and the window
