@@ -11,8 +11,8 @@ namespace vcl {
 TControl::TControl(TForm* owner, const std::string& name, native::Kind kind,
                    const std::string& caption, TBevel bevel, native::Clicked clicked)
     : owner_(owner), name_(name),
-      widget_(native::createControl(owner->window(), kind, name, caption, bevel,
-                                    std::move(clicked))) {}
+      widget_(
+          native::createControl(owner->window(), kind, name, caption, bevel, std::move(clicked))) {}
 
 TControl::~TControl() {
     native::destroy(widget_);

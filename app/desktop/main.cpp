@@ -3,8 +3,8 @@
 // needs a display; where no display can be opened, one line says so.
 
 #include "app/startup.h"
-#include "application.h"
 #include "app/version.h"
+#include "application.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

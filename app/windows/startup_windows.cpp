@@ -4,8 +4,8 @@
 
 #include "app/startup.h"
 
-#include "win32_backend.h"
 #include "model/value_text.h"
+#include "win32_backend.h"
 
 #include <windows.h>
 

@@ -5,9 +5,9 @@
 //   desktop_runner [--separator ,]
 
 #include "app/form2.h"
-#include "tests/program.h"
 #include "model/value_text.h"
 #include "tests/crosscheck/probe.h"
+#include "tests/program.h"
 #include "tests/qt_widgets.h"
 
 #include <QAbstractButton>
@@ -26,7 +26,8 @@ public:
         probe::ControlFacts facts;
         facts.shown = widget->isVisible();
         facts.enabled = widget->isEnabled();
-        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(widget);
+            button && button->isCheckable()) {
             facts.checked = button->isChecked();
         }
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {

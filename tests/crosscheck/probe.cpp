@@ -25,8 +25,8 @@ std::string quoted(const std::string& text) {
 }
 
 std::string json(const std::string& name, const ControlFacts& facts) {
-    std::string out = "{\"name\":" + quoted(name) + ",\"shown\":" +
-                      (facts.shown ? "true" : "false") +
+    std::string out = "{\"name\":" + quoted(name) +
+                      ",\"shown\":" + (facts.shown ? "true" : "false") +
                       ",\"enabled\":" + (facts.enabled ? "true" : "false");
     if (facts.checked) {
         out += std::string(",\"checked\":") + (*facts.checked ? "true" : "false");
@@ -65,7 +65,8 @@ int serve(vcl::TApplication& application, vcl::TForm& form, NativeView& view) {
         if (verb == "state") {
             answer = "{\"controls\":[";
             for (const auto& control : form.controls()) {
-                answer += (answer.back() == '[' ? "" : ",") + json(control->Name(), view.facts(*control));
+                answer +=
+                    (answer.back() == '[' ? "" : ",") + json(control->Name(), view.facts(*control));
             }
             answer += "],\"errors\":[";
             for (const std::string& error : errors) {

@@ -23,7 +23,7 @@ namespace probe {
 
 struct ControlFacts {
     bool shown = false, enabled = false;
-    std::optional<bool> checked;  // option buttons and the check box
+    std::optional<bool> checked;   // option buttons and the check box
     std::optional<vcl::TRgb> fill; // edit boxes: their colour,
     bool readOnly = false;         // whether the student can type,
     std::string text;              // and the text they show

@@ -19,10 +19,11 @@ int main(int argc, char* argv[]) {
     int failures = 0;
     {
         vcl::TApplication application;
-        TForm2* f = startShown(application, [&failures](const std::string&, const std::string& text) {
-            std::fprintf(stderr, "error box: %s\n", text.c_str());
-            ++failures;
-        });
+        TForm2* f =
+            startShown(application, [&failures](const std::string&, const std::string& text) {
+                std::fprintf(stderr, "error box: %s\n", text.c_str());
+                ++failures;
+            });
         if (f == nullptr) {
             return 1;
         }

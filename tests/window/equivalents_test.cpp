@@ -9,7 +9,6 @@ namespace {
 
 class Equivalents : public WindowTest {};
 
-
 } // namespace
 
 TEST_F(Equivalents, TheveninChainWithTheFactoryValues) {

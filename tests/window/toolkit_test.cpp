@@ -3,8 +3,8 @@
 
 #include "application.h"
 #include "model/arithmetic.h"
-#include "tests/window/qt_print.h"
 #include "tests/qt_widgets.h"
+#include "tests/window/qt_print.h"
 
 #include <QTest>
 

@@ -5,9 +5,9 @@
 // messages instead of opening.
 
 #include "app/form2.h"
-#include "tests/program.h"
 #include "model/circuit_values.h"
 #include "model/value_text.h"
+#include "tests/program.h"
 #include "tests/qt_widgets.h"
 #include "tests/window/qt_print.h"
 

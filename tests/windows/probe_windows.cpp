@@ -34,7 +34,8 @@ std::string textOf(HWND hwnd) {
     const int length = GetWindowTextLengthW(hwnd);
     std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
     GetWindowTextW(hwnd, wide.data(), length + 1);
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    const int bytes =
+        WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
     std::string text(static_cast<std::size_t>(bytes), '\0');
     WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, text.data(), bytes, nullptr, nullptr);
     text.resize(static_cast<std::size_t>(bytes > 0 ? bytes - 1 : 0));

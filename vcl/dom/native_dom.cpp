@@ -12,8 +12,8 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 using emscripten::val;

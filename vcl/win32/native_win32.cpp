@@ -267,8 +267,8 @@ Widget* createControl(Widget* window, Kind kind, const std::string& name,
         break;
     }
     const auto id = static_cast<UINT_PTR>(100 + window->controls.size());
-    const HWND hwnd = CreateWindowExW(exStyle, windowClass, wide(caption).c_str(), style, 0, 0,
-                                      10, 10, window->hwnd, reinterpret_cast<HMENU>(id),
+    const HWND hwnd = CreateWindowExW(exStyle, windowClass, wide(caption).c_str(), style, 0, 0, 10,
+                                      10, window->hwnd, reinterpret_cast<HMENU>(id),
                                       GetModuleHandleW(nullptr), nullptr);
     if (hwnd == nullptr) {
         failed(kind == Kind::StatusBar ? "create the status bar" : "create the control " + name);
