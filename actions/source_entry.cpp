@@ -2,6 +2,7 @@
 // inputs into the drawing, and putting the factory values back.
 
 #include "actions/common.h"
+#include "app/i18n.h"
 
 using namespace actions;
 using namespace vcl;
@@ -43,22 +44,22 @@ void TForm2::selectForChange(TEdit* input, const char* prompt) {
     btnClearALLComputations->Checked = true;
     input->Color = clSilver;
     input->ReadOnly = false;
-    nmeBuffer1->Text = prompt;
-    nmeBuffer2->Text = "Press \"Transfer Source Values\" after Change";
+    nmeBuffer1->Text = i18n::tr(prompt);
+    nmeBuffer2->Text = i18n::tr(N_("Press \"Transfer Source Values\" after Change"));
     ckEnable_Comments->Checked = true;
 }
 
 // clang-format off
-void TForm2::btnSourceClick(TObject*) { selectForChange(sVolts, "Changing Source Voltage"); }
-void TForm2::btnR1Click(TObject*)     { selectForChange(sR1, "Changing R1"); }
-void TForm2::btnR2Click(TObject*)     { selectForChange(sR2, "Changing R2"); }
-void TForm2::btnR3Click(TObject*)     { selectForChange(sR3, "Changing R3"); }
-void TForm2::btnR4Click(TObject*)     { selectForChange(sR4, "Changing R4"); }
-void TForm2::btnR5Click(TObject*)     { selectForChange(sR5, "Changing R5"); }
-void TForm2::btnR6Click(TObject*)     { selectForChange(sR6, "Changing R6"); }
-void TForm2::btnR7Click(TObject*)     { selectForChange(sR7, "Changing R7"); }
-void TForm2::btnR8Click(TObject*)     { selectForChange(sR8, "Changing R8"); }
-void TForm2::btnRLClick(TObject*)     { selectForChange(sRL, "Changing RL"); }
+void TForm2::btnSourceClick(TObject*) { selectForChange(sVolts, N_("Changing Source Voltage")); }
+void TForm2::btnR1Click(TObject*)     { selectForChange(sR1, N_("Changing R1")); }
+void TForm2::btnR2Click(TObject*)     { selectForChange(sR2, N_("Changing R2")); }
+void TForm2::btnR3Click(TObject*)     { selectForChange(sR3, N_("Changing R3")); }
+void TForm2::btnR4Click(TObject*)     { selectForChange(sR4, N_("Changing R4")); }
+void TForm2::btnR5Click(TObject*)     { selectForChange(sR5, N_("Changing R5")); }
+void TForm2::btnR6Click(TObject*)     { selectForChange(sR6, N_("Changing R6")); }
+void TForm2::btnR7Click(TObject*)     { selectForChange(sR7, N_("Changing R7")); }
+void TForm2::btnR8Click(TObject*)     { selectForChange(sR8, N_("Changing R8")); }
+void TForm2::btnRLClick(TObject*)     { selectForChange(sRL, N_("Changing RL")); }
 // clang-format on
 
 // The comment boxes follow the check box; their texts stay as they are.

@@ -2,6 +2,8 @@
 
 #include "app/accessibility.h"
 #include "app/catalogue.h"
+#include "app/i18n.h"
+#include "model/value_text.h"
 #include "app/version.h"
 
 // The window as designed: one row per control, places and sizes in pixels at
@@ -10,6 +12,7 @@
 // fields of TForm2.
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <span>
 #include <vector>
@@ -87,9 +90,9 @@ struct OptionRow {
 // clang-format off
 const LabelRow kFrameLabels[] = {
     // name                                caption                                                                                               left top font  colour visible
-    {F(lblLadder_Circuit_Computations), "   Ladder Circuit Computations, and Conversions to Thevinin's and Norton's Equivalent Circuits: (Ver " LADDER_VERSION ")", 8, 8, Title24, clWindowText, Shown},
+    {F(lblLadder_Circuit_Computations), N_("   Ladder Circuit Computations, and Conversions to Thevinin's and Norton's Equivalent Circuits: (Ver %1)"), 8, 8, Title24, clWindowText, Shown},
     {F(lblDate), "ZORBEL - 12/26/2020", 1189, 8, Date16, clWindowText, Shown},
-    {F(lblStep_by_Step), "(Step_by_Step_Process)", 296, 480, Window, clWindowText, Shown},
+    {F(lblStep_by_Step), N_("(Step_by_Step_Process)"), 296, 480, Window, clWindowText, Shown},
 };
 
 // ---------------------------------------------------------------- board
@@ -164,8 +167,8 @@ const EditRow kBoardEdits[] = {
 // Name labels, the equivalents' labels, and unit labels no action shows.
 const LabelRow kBoardLabels[] = {
     // name            caption left top font colour visible
-    {F(lblSource), "Source:", 49, 201, Window, clBlack, true},
-    {F(Label11), "Volts", 110, 224, Window, clWindowText, true},
+    {F(lblSource), N_("Source:"), 49, 201, Window, clBlack, true},
+    {F(Label11), N_("Volts"), 110, 224, Window, clWindowText, true},
     {F(lblR1), "R1", 216, 70, Window, clWindowText, true},
     {F(lblR2), "R2", 576, 70, Window, clWindowText, true},
     {F(lblR3), "R3", 984, 65, Window, clWindowText, true},
@@ -175,7 +178,7 @@ const LabelRow kBoardLabels[] = {
     {F(lblR7), "R7", 576, 353, Window, clWindowText, true},
     {F(lblR8), "R8", 984, 342, Window, clWindowText, true},
     {F(lblRL), "RL", 1217, 195, Window, clWindowText, true},
-    {F(lblPRT), "Power", 296, 205, Window, clWindowText, false},
+    {F(lblPRT), N_("Power"), 296, 205, Window, clWindowText, false},
     {F(lblReq1), "R(eq1)", 976, 200, Window, clWindowText, false},
     {F(lblReq2), "R(eq2)", 815, 296, Window, clWindowText, false},
     {F(lblReq3), "R(eq3)", 576, 202, Window, clWindowText, false},
@@ -185,34 +188,34 @@ const LabelRow kBoardLabels[] = {
     {F(lblR_Thev), "R_Thev", 1151, 245, Window, clWindowText, false},
     {F(lblISC), "ISC", 1158, 295, Window, clWindowText, false},
     {F(lblSourceCurrent), "ma", 112, 267, Window, clWindowText, false},
-    {F(lblSourceResistance), "Ohms", 112, 299, Window, clWindowText, false},
-    {F(nmeR1_V), "Volts", 309, 58, Window, clWindowText, false},
+    {F(lblSourceResistance), N_("Ohms"), 112, 299, Window, clWindowText, false},
+    {F(nmeR1_V), N_("Volts"), 309, 58, Window, clWindowText, false},
     {F(lblR1_ma), "ma", 309, 125, Window, clWindowText, false},
-    {F(Label14), "Volts", 678, 63, Window, clWindowText, false},
+    {F(Label14), N_("Volts"), 678, 63, Window, clWindowText, false},
     {F(lblR2_ma), "ma", 678, 126, Window, clWindowText, false},
-    {F(lblR3_V), "Volts", 1077, 58, Window, clWindowText, false},
+    {F(lblR3_V), N_("Volts"), 1077, 58, Window, clWindowText, false},
     {F(lblR3_ma), "ma", 1077, 121, Window, clWindowText, false},
-    {F(lblR4_V), "Volts", 477, 193, Window, clWindowText, false},
+    {F(lblR4_V), N_("Volts"), 477, 193, Window, clWindowText, false},
     {F(lblR4_ma), "ma", 479, 260, Window, clWindowText, false},
-    {F(Label20), "Volts", 864, 199, Window, clWindowText, false},
+    {F(Label20), N_("Volts"), 864, 199, Window, clWindowText, false},
     {F(Label19), "ma", 864, 257, Window, clWindowText, false},
-    {F(lblR6_V), "Volts", 309, 337, Window, clWindowText, false},
+    {F(lblR6_V), N_("Volts"), 309, 337, Window, clWindowText, false},
     {F(lblR6_ma), "ma", 309, 400, Window, clWindowText, false},
-    {F(Label22), "Volts", 678, 340, Window, clWindowText, false},
+    {F(Label22), N_("Volts"), 678, 340, Window, clWindowText, false},
     {F(Label21), "ma", 678, 403, Window, clWindowText, false},
-    {F(lblR8_V), "Volts", 1077, 335, Window, clWindowText, false},
+    {F(lblR8_V), N_("Volts"), 1077, 335, Window, clWindowText, false},
     {F(lblR8_ma), "ma", 1077, 396, Window, clWindowText, false},
-    {F(Label2), "Volts", 1311, 185, Window, clWindowText, false},
+    {F(Label2), N_("Volts"), 1311, 185, Window, clWindowText, false},
     {F(Label5), "ma", 1313, 252, Window, clWindowText, false},
-    {F(lblRL_V), "Volts", 1438, 175, Window, clWindowText, false},
+    {F(lblRL_V), N_("Volts"), 1438, 175, Window, clWindowText, false},
     {F(lblRL_ma), "ma", 1438, 223, Window, clWindowText, false},
-    {F(Label29), "Volts", 1089, 190, Window, clWindowText, false},
+    {F(Label29), N_("Volts"), 1089, 190, Window, clWindowText, false},
     {F(Label28), "ma", 1089, 255, Window, clWindowText, false},
-    {F(Label32), "Volts", 928, 290, Window, clWindowText, false},
+    {F(Label32), N_("Volts"), 928, 290, Window, clWindowText, false},
     {F(Label31), "ma", 928, 356, Window, clWindowText, false},
-    {F(Label10), "Volts", 689, 193, Window, clWindowText, false},
+    {F(Label10), N_("Volts"), 689, 193, Window, clWindowText, false},
     {F(Label7), "ma", 689, 258, Window, clWindowText, false},
-    {F(Label35), "Volts", 548, 294, Window, clWindowText, false},
+    {F(Label35), N_("Volts"), 548, 294, Window, clWindowText, false},
     {F(Label34), "ma", 548, 357, Window, clWindowText, false},
 };
 
@@ -230,8 +233,8 @@ const EditRow kPanelEdits[] = {
     {F(sR7), 56, 654, 50, 23, "8.2", clSilver, Flat, true, true, 36, false},
     {F(sR8), 56, 685, 50, 23, "4.7", clSilver, Flat, true, true, 37, false},
     {F(sRL), 56, 714, 50, 23, "3.9", clSilver, Flat, true, true, 33, false},
-    {F(nmeBuffer1), 656, 688, 265, 23, "Buffer-1", clWindow, Flat, false, false, 88, false},
-    {F(nmeBuffer2), 656, 717, 265, 23, "Buffer-2", clWindow, Flat, false, false, 93, false},
+    {F(nmeBuffer1), 656, 688, 265, 23, N_("Buffer-1"), clWindow, Flat, false, false, 88, false},
+    {F(nmeBuffer2), 656, 717, 265, 23, N_("Buffer-2"), clWindow, Flat, false, false, 93, false},
     {F(nmeEOC2), 995, 587, 62, 23, "", clAqua, Flat, true, false, 85, false},
     {F(nmeR_Thev2), 1089, 587, 62, 23, "", clAqua, Flat, true, false, 86, false},
     {F(nmeISC2), 995, 662, 65, 23, "", clAqua, Flat, true, false, 98, false},
@@ -244,25 +247,25 @@ const EditRow kPanelEdits[] = {
 };
 
 const LabelRow kPanelLabels[] = {
-    {F(Label25), "Source Voltage", 112, 442, Window, clWindowText, true},
-    {F(Label12), "R1 in K_Ohms", 112, 471, Window, clWindowText, true},
-    {F(Label13), "R2 in K_Ohms", 112, 499, Window, clWindowText, true},
-    {F(Label15), "R3 in K_Ohms", 112, 533, Window, clWindowText, true},
-    {F(Label26), "R4 in K_Ohms", 112, 566, Window, clWindowText, true},
-    {F(Label17), "R5 in K_Ohms", 112, 597, Window, clWindowText, true},
-    {F(Label18), "R6 in K_Ohms", 112, 629, Window, clWindowText, true},
-    {F(Label23), "R7 in K_Ohms", 112, 660, Window, clWindowText, true},
-    {F(Label24), "R8 in K_Ohms", 112, 688, Window, clWindowText, true},
-    {F(Label1), "RL in K_Ohms", 112, 717, Window, clWindowText, true},
+    {F(Label25), N_("Source Voltage"), 112, 442, Window, clWindowText, true},
+    {F(Label12), N_("R1 in K_Ohms"), 112, 471, Window, clWindowText, true},
+    {F(Label13), N_("R2 in K_Ohms"), 112, 499, Window, clWindowText, true},
+    {F(Label15), N_("R3 in K_Ohms"), 112, 533, Window, clWindowText, true},
+    {F(Label26), N_("R4 in K_Ohms"), 112, 566, Window, clWindowText, true},
+    {F(Label17), N_("R5 in K_Ohms"), 112, 597, Window, clWindowText, true},
+    {F(Label18), N_("R6 in K_Ohms"), 112, 629, Window, clWindowText, true},
+    {F(Label23), N_("R7 in K_Ohms"), 112, 660, Window, clWindowText, true},
+    {F(Label24), N_("R8 in K_Ohms"), 112, 688, Window, clWindowText, true},
+    {F(Label1), N_("RL in K_Ohms"), 112, 717, Window, clWindowText, true},
     {F(lblEOC2), "EOC", 1005, 568, Window, clBlack, false},
     {F(lblRThev2), "R_Thev", 1101, 569, Window, clWindowText, false},
-    {F(lblSeries), "Series", 1101, 613, Window, clWindowText, false},
+    {F(lblSeries), N_("Series"), 1101, 613, Window, clWindowText, false},
     {F(lblISC2), "ISC", 1011, 641, Window, clWindowText, false},
     {F(lblRNort), "R_Nort", 1102, 645, Window, clWindowText, false},
-    {F(lblParallel), "Parallel", 1102, 690, Window, clWindowText, false},
-    {F(lblRT2), "RT_(either)", 1059, 712, Window, clWindowText, false},
+    {F(lblParallel), N_("Parallel"), 1102, 690, Window, clWindowText, false},
+    {F(lblRT2), N_("RT_(either)"), 1059, 712, Window, clWindowText, false},
     {F(lblRL2), "RL", 1224, 600, Window, clWindowText, false},
-    {F(lblERL2), "Volts", 1318, 591, Window, clWindowText, false},
+    {F(lblERL2), N_("Volts"), 1318, 591, Window, clWindowText, false},
     {F(lblIRL2), "ma", 1318, 656, Window, clWindowText, false},
 };
 
@@ -280,32 +283,32 @@ const OptionRow kOptionButtons[] = {
     {F(btnR7), "RadioButton1", 33, 656, 17, 17, Window, Parent, true, 45, &TForm2::btnR7Click, true},
     {F(btnR8), "RadioButton1", 33, 687, 17, 17, Window, Parent, true, 46, &TForm2::btnR8Click, true},
     {F(btnRL), "RadioButton1", 33, 716, 17, 17, Window, Parent, true, 47, &TForm2::btnRLClick, true},
-    {F(btnRestore_Originals), "Restore_Originals", 33, 410, 161, 17, BoldItalic16, Parent, true, 120, &TForm2::btnRestore_OriginalsClick, false},
-    {F(btnTransfer), "Transfer Source Values", 274, 457, 174, 17, Bold16, clLime, true, 48, &TForm2::btnTransferClick, false},
-    {F(btnCompute_Req1), "Compute R(eq1)", 276, 520, 113, 17, Window, Parent, false, 49, &TForm2::btnCompute_Req1Click, false},
-    {F(btnCompute_Req2), "Compute R(eq2)", 276, 552, 113, 17, Window, Parent, false, 50, &TForm2::btnCompute_Req2Click, false},
-    {F(btnCompute_Req3), "Compute R(eq3)", 277, 583, 113, 17, Window, Parent, false, 51, &TForm2::btnCompute_Req3Click, false},
-    {F(btnCompute_Req4), "Compute R(eq4)", 277, 614, 113, 17, Window, Parent, false, 53, &TForm2::btnCompute_Req4Click, false},
-    {F(btnCompute_RT), "Compute RT", 276, 647, 113, 17, Window, Parent, false, 70, &TForm2::btnCompute_RTClick, false},
-    {F(btnComputeALLtoRT), "Compute ALL to RT", 277, 717, 153, 17, Window, Parent, true, 89, &TForm2::btnComputeALLtoRTClick, false},
-    {F(btnComputeALL), "Compute ALL Values", 475, 457, 173, 17, Bold16, Parent, true, 78, &TForm2::btnComputeALLClick, false},
-    {F(btnClearALLComputations), "Clear ALL Computations", 475, 480, 216, 17, Bold16, Parent, false, 80, &TForm2::btnClearALLComputationsClick, false},
-    {F(btnExpand_RT), "Expand_RT (Show Req4)", 472, 519, 162, 17, Window, Parent, false, 73, &TForm2::btnExpand_RTClick, false},
-    {F(btnSeparate_Req3_from_R4), "Separate Req3 from R4", 489, 544, 153, 17, Window, Parent, false, 74, &TForm2::btnSeparate_Req3_from_R4Click, false},
-    {F(btnExpand_Req3), "Expand_Req3 (Show Req2)", 472, 567, 162, 17, Window, Parent, false, 72, &TForm2::btnExpand_Req3Click, false},
-    {F(btnSeparate_Req1_from_R5), "Separate Req1 from R5", 489, 590, 153, 17, Window, Parent, false, 75, &TForm2::btnSeparate_Req1_from_R5Click, false},
-    {F(btnExpand_Req1), "Expand_Req1 (Show RL)", 472, 613, 170, 17, Window, Parent, false, 90, &TForm2::btnExpand_Req2Click, false},
-    {F(btnExpandALLtoRL), "Expand ALL to RL", 472, 717, 113, 17, Window, Parent, true, 100, &TForm2::btnExpandALLtoRLClick, false},
-    {F(btnTurnONReqs), "Turn ON Req's", 715, 502, 113, 17, Window, Parent, true, 76, &TForm2::btnTurnONReqsClick, false},
-    {F(btnTurnOFFReqs), "Turn OFF Req's", 715, 525, 113, 17, Window, Parent, true, 77, &TForm2::btnTurnOFFReqsClick, false},
-    {F(btnShow_Power_Values), "Show_Power_Values", 715, 583, 165, 17, BoldItalic16, Parent, true, 116, &TForm2::btnShow_Power_ValuesClick, false},
-    {F(btnTurnOFFPowerValues), "Turn_OFF_Power_Values", 715, 606, 207, 17, BoldItalic16, Parent, true, 117, &TForm2::btnTurnOFFPowerValuesClick, false},
-    {F(btnCompute_EOC), "Compute and show EOC", 1004, 448, 153, 17, Bold13, Parent, true, 52, &TForm2::btnCompute_EOCClick, false},
-    {F(btnCompute_R_Thev), "Compute R(Thev)", 1004, 485, 147, 17, Bold13, Parent, false, 54, &TForm2::btnCompute_R_ThevClick, false},
-    {F(btnComputeRL_Values), "Compute_RL_Thev_Values", 1004, 520, 174, 17, Bold13, Parent, false, 87, &TForm2::btnComputeRL_ValuesClick, false},
-    {F(btnShow_ISC), "Compute and Show_ISC", 1203, 448, 158, 17, Window, Parent, true, 95, &TForm2::btnShow_ISCClick, false},
-    {F(btnCompute_R_Nort), "Compute R(Nort)", 1203, 485, 113, 17, Window, Parent, false, 99, &TForm2::btnCompute_R_NortClick, false},
-    {F(btnCompute_Nort_RL_Values), "Compute_RL_Nort_Values", 1203, 520, 170, 17, Window, Parent, false, 97, &TForm2::btnCompute_Nort_RL_ValuesClick, false},
+    {F(btnRestore_Originals), N_("Restore_Originals"), 33, 410, 161, 17, BoldItalic16, Parent, true, 120, &TForm2::btnRestore_OriginalsClick, false},
+    {F(btnTransfer), N_("Transfer Source Values"), 274, 457, 174, 17, Bold16, clLime, true, 48, &TForm2::btnTransferClick, false},
+    {F(btnCompute_Req1), N_("Compute R(eq1)"), 276, 520, 113, 17, Window, Parent, false, 49, &TForm2::btnCompute_Req1Click, false},
+    {F(btnCompute_Req2), N_("Compute R(eq2)"), 276, 552, 113, 17, Window, Parent, false, 50, &TForm2::btnCompute_Req2Click, false},
+    {F(btnCompute_Req3), N_("Compute R(eq3)"), 277, 583, 113, 17, Window, Parent, false, 51, &TForm2::btnCompute_Req3Click, false},
+    {F(btnCompute_Req4), N_("Compute R(eq4)"), 277, 614, 113, 17, Window, Parent, false, 53, &TForm2::btnCompute_Req4Click, false},
+    {F(btnCompute_RT), N_("Compute RT"), 276, 647, 113, 17, Window, Parent, false, 70, &TForm2::btnCompute_RTClick, false},
+    {F(btnComputeALLtoRT), N_("Compute ALL to RT"), 277, 717, 153, 17, Window, Parent, true, 89, &TForm2::btnComputeALLtoRTClick, false},
+    {F(btnComputeALL), N_("Compute ALL Values"), 475, 457, 173, 17, Bold16, Parent, true, 78, &TForm2::btnComputeALLClick, false},
+    {F(btnClearALLComputations), N_("Clear ALL Computations"), 475, 480, 216, 17, Bold16, Parent, false, 80, &TForm2::btnClearALLComputationsClick, false},
+    {F(btnExpand_RT), N_("Expand_RT (Show Req4)"), 472, 519, 162, 17, Window, Parent, false, 73, &TForm2::btnExpand_RTClick, false},
+    {F(btnSeparate_Req3_from_R4), N_("Separate Req3 from R4"), 489, 544, 153, 17, Window, Parent, false, 74, &TForm2::btnSeparate_Req3_from_R4Click, false},
+    {F(btnExpand_Req3), N_("Expand_Req3 (Show Req2)"), 472, 567, 162, 17, Window, Parent, false, 72, &TForm2::btnExpand_Req3Click, false},
+    {F(btnSeparate_Req1_from_R5), N_("Separate Req1 from R5"), 489, 590, 153, 17, Window, Parent, false, 75, &TForm2::btnSeparate_Req1_from_R5Click, false},
+    {F(btnExpand_Req1), N_("Expand_Req1 (Show RL)"), 472, 613, 170, 17, Window, Parent, false, 90, &TForm2::btnExpand_Req2Click, false},
+    {F(btnExpandALLtoRL), N_("Expand ALL to RL"), 472, 717, 113, 17, Window, Parent, true, 100, &TForm2::btnExpandALLtoRLClick, false},
+    {F(btnTurnONReqs), N_("Turn ON Req's"), 715, 502, 113, 17, Window, Parent, true, 76, &TForm2::btnTurnONReqsClick, false},
+    {F(btnTurnOFFReqs), N_("Turn OFF Req's"), 715, 525, 113, 17, Window, Parent, true, 77, &TForm2::btnTurnOFFReqsClick, false},
+    {F(btnShow_Power_Values), N_("Show_Power_Values"), 715, 583, 165, 17, BoldItalic16, Parent, true, 116, &TForm2::btnShow_Power_ValuesClick, false},
+    {F(btnTurnOFFPowerValues), N_("Turn_OFF_Power_Values"), 715, 606, 207, 17, BoldItalic16, Parent, true, 117, &TForm2::btnTurnOFFPowerValuesClick, false},
+    {F(btnCompute_EOC), N_("Compute and show EOC"), 1004, 448, 153, 17, Bold13, Parent, true, 52, &TForm2::btnCompute_EOCClick, false},
+    {F(btnCompute_R_Thev), N_("Compute R(Thev)"), 1004, 485, 147, 17, Bold13, Parent, false, 54, &TForm2::btnCompute_R_ThevClick, false},
+    {F(btnComputeRL_Values), N_("Compute_RL_Thev_Values"), 1004, 520, 174, 17, Bold13, Parent, false, 87, &TForm2::btnComputeRL_ValuesClick, false},
+    {F(btnShow_ISC), N_("Compute and Show_ISC"), 1203, 448, 158, 17, Window, Parent, true, 95, &TForm2::btnShow_ISCClick, false},
+    {F(btnCompute_R_Nort), N_("Compute R(Nort)"), 1203, 485, 113, 17, Window, Parent, false, 99, &TForm2::btnCompute_R_NortClick, false},
+    {F(btnCompute_Nort_RL_Values), N_("Compute_RL_Nort_Values"), 1203, 520, 170, 17, Window, Parent, false, 97, &TForm2::btnCompute_Nort_RL_ValuesClick, false},
     {F(btnBuffer1), "", 630, 688, 17, 17, Window, Parent, false, 118, nullptr, false},
     {F(btnBuffer2), "", 630, 717, 20, 17, Window, Parent, false, 119, nullptr, false},
 };
@@ -345,6 +348,20 @@ app::ControlCounts app::catalogueCounts() {
 
 namespace {
 
+// The input boxes' design-time numbers ("18.0", "9.1") as the user's regional
+// format writes them ("18,0", "9,1"), so that the first transfer reads them.
+bool isDesignNumber(const char* text) {
+    return std::isdigit(static_cast<unsigned char>(*text)) != 0;
+}
+
+std::string designNumber(const char* text, const std::string& separator) {
+    std::string out;
+    for (const char* c = text; *c != 0; ++c) {
+        out += *c == '.' ? separator : std::string(1, *c);
+    }
+    return out;
+}
+
 // The name and description a screen reader announces; buttons pass their
 // caption, which most of them are announced by.
 void describe(TControl* control, const std::string& caption = {}) {
@@ -356,8 +373,10 @@ void createEdits(TForm2* form, std::span<const EditRow> rows) {
     for (const EditRow& row : rows) {
         TEdit* edit = form->add<TEdit>(row.name, row.bevel);
         edit->SetBounds(row.left, row.top, row.width, row.height);
-        if (*row.text != 0) {
-            edit->Text = row.text;
+        if (isDesignNumber(row.text)) {
+            edit->Text = designNumber(row.text, model::decimalSeparator());
+        } else if (*row.text != 0) {
+            edit->Text = i18n::tr(row.text);
         }
         edit->Color = row.color;
         edit->ReadOnly = row.readOnly;
@@ -370,7 +389,7 @@ void createEdits(TForm2* form, std::span<const EditRow> rows) {
 
 void createLabels(TForm2* form, std::span<const LabelRow> rows) {
     for (const LabelRow& row : rows) {
-        TLabel* label = form->add<TLabel>(row.name, row.caption);
+        TLabel* label = form->add<TLabel>(row.name, i18n::tr(row.caption, {LADDER_VERSION}));
         if (row.font != Window) {
             label->SetFont(fontFor(row.font));
         }
@@ -383,7 +402,8 @@ void createLabels(TForm2* form, std::span<const LabelRow> rows) {
 
 void createOptionButtons(TForm2* form, std::span<const OptionRow> rows) {
     for (const OptionRow& row : rows) {
-        TRadioButton* button = form->add<TRadioButton>(row.name, row.caption);
+        const std::string caption = i18n::tr(row.caption);
+        TRadioButton* button = form->add<TRadioButton>(row.name, caption);
         button->SetBounds(row.left, row.top, row.width, row.height);
         if (row.font != Window) {
             button->SetFont(fontFor(row.font));
@@ -393,7 +413,7 @@ void createOptionButtons(TForm2* form, std::span<const OptionRow> rows) {
         }
         button->WordWrap = row.wordWrap;
         button->Visible = row.visible;
-        describe(button, row.caption);
+        describe(button, caption);
         if (row.onClick != nullptr) {
             button->OnClick = [form, handler = row.onClick](TObject* sender) {
                 (form->*handler)(sender);
@@ -413,7 +433,7 @@ TForm2::TForm2() {
 }
 
 void TForm2::createFrame() {
-    SetCaption("Ladder Circuit Computatios:"); // the program's own spelling: keep it
+    SetCaption(i18n::tr(N_("Ladder Circuit Computatios:"))); // the program's own spelling: keep it
     SetClientSize(1400, 800);
     SetColor(clSkyBlue);
     SetFont(TFont{});
@@ -422,7 +442,7 @@ void TForm2::createFrame() {
     StatusBar1 = add<TStatusBar>("StatusBar1");
     StatusBar1->SetBounds(0, 781, 1400, 19);
 
-    nmeEXIT = add<TButton>("nmeEXIT", "EXIT");
+    nmeEXIT = add<TButton>("nmeEXIT", i18n::tr(N_("EXIT")));
     nmeEXIT->SetBounds(1278, 724, 75, 25);
     nmeEXIT->SetFont(fontFor(Tahoma16));
     nmeEXIT->OnClick = [this](TObject* sender) { nmeEXITClick(sender); };
@@ -438,7 +458,7 @@ void TForm2::createControlPanel() {
     createLabels(this, kPanelLabels);
     createOptionButtons(this, kOptionButtons);
 
-    ckEnable_Comments = add<TCheckBox>("ckEnable_Comments", "Enable Comments");
+    ckEnable_Comments = add<TCheckBox>("ckEnable_Comments", i18n::tr(N_("Enable Comments")));
     ckEnable_Comments->SetBounds(656, 665, 131, 17);
     ckEnable_Comments->OnClick = [this](TObject* sender) { ckEnable_CommentsClick(sender); };
 }
@@ -462,6 +482,15 @@ void TForm2::applyTabOrder() {
         order.push_back(stop.second);
     }
     SetTabOrder(order);
+}
+
+void TForm2::decimalSeparatorChanged(const std::string& previous) {
+    for (const EditRow& row : kPanelEdits) {
+        TEdit* box = this->*row.field;
+        if (isDesignNumber(row.text) && box->Text() == designNumber(row.text, previous)) {
+            box->Text = designNumber(row.text, model::decimalSeparator());
+        }
+    }
 }
 
 void TForm2::nmeEXITClick(TObject*) {

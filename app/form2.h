@@ -138,6 +138,10 @@ public:
     // The expansion steps, Expand_RT to Expand_Req1.
     Steps expansionSteps() const;
 
+    // The decimal separator changed from `previous`: input boxes that still
+    // show their design-time numbers ("18.0") show them with the new one.
+    void decimalSeparatorChanged(const std::string& previous);
+
 private:
     // Shapes that several actions share.
     void selectForChange(TEdit* input, const char* prompt);

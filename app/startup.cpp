@@ -1,10 +1,26 @@
 #include "app/startup.h"
 
 #include "app/form2.h"
+#include "app/i18n.h"
+#include "model/value_text.h"
 
 namespace app {
 
+void useDecimalSeparator(const std::string& separator) {
+    const std::string previous = model::decimalSeparator();
+    model::setDecimalSeparator(separator);
+    if (Form2 != nullptr && model::decimalSeparator() != previous) {
+        Form2->decimalSeparatorChanged(previous);
+    }
+}
+
+void useLanguage(const std::string& code) {
+    i18n::setLanguage(code);
+}
+
 void createMainWindow(vcl::TApplication& application) {
+    // The model's messages in the window's language.
+    application.SetMessageText(i18n::translateMessage);
     application.Initialize();
     application.MainFormOnTaskBar = true;
     application.CreateForm(Form2);

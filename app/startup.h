@@ -2,6 +2,8 @@
 
 // Start-up: everything from the application object to the main window.
 
+#include <string>
+
 namespace vcl {
 class TApplication;
 }
@@ -20,5 +22,12 @@ void createMainWindow(vcl::TApplication& application);
 // Takes the decimal separator from the user's regional settings now, and again
 // whenever they change (set up once however often this is called).
 void followRegionalSettings();
+
+// Uses `separator` from now on; the window, if there is one, shows its
+// untouched design-time numbers with it. Every edition's settings go here.
+void useDecimalSeparator(const std::string& separator);
+
+// Chooses the language of the window's texts, before the window is made.
+void useLanguage(const std::string& code);
 
 } // namespace app

@@ -101,7 +101,7 @@ void TApplication::keepKeyboardPlace(TControl* focused) {
 }
 
 void TApplication::ShowException(const std::string& message) {
-    const std::string text = errorBoxText(message);
+    const std::string text = errorBoxText(messageText_ ? messageText_(message) : message);
     if (errorBox_) {
         errorBox_(Title(), text);
         return;

@@ -48,6 +48,9 @@ public:
     // the application's title as its caption. Tests put a recorder here.
     using ErrorBox = std::function<void(const std::string& title, const std::string& text)>;
     void SetErrorBox(ErrorBox box) { errorBox_ = std::move(box); }
+    // What an error's message says in the error box (its own words without).
+    using MessageText = std::function<std::string(const std::string& message)>;
+    void SetMessageText(MessageText text) { messageText_ = std::move(text); }
 
     std::string Title() const;
 
@@ -62,6 +65,7 @@ private:
     void keepKeyboardPlace(TControl* focused);
     std::vector<TControl*> revealed_;
     ErrorBox errorBox_;
+    MessageText messageText_;
 };
 
 extern TApplication* Application;

@@ -2,6 +2,7 @@
 // window, the message loop. --help and --version answer before anything
 // needs a display; where no display can be opened, one line says so.
 
+#include "app/i18n.h"
 #include "app/startup.h"
 #include "app/version.h"
 #include "application.h"
@@ -63,14 +64,12 @@ int answerCommandLine(int argc, char* argv[]) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "A teaching program for one resistor ladder: reduce it step by step to its total\n"
-        "resistance, expand it back to every resistor's voltage, current and power, and\n"
-        "find the Thevenin and Norton equivalents of the load side.");
-    const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
-    const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
+    const QCommandLineOption help(QStringList{"h", "help"});
+    const QCommandLineOption version(QStringList{"v", "version"});
+    const QCommandLineOption lang("lang", "", "CODE");
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(lang);
     // Qt's own options ("-platform offscreen", "-style Fusion", ...) pass on
     // to the toolkit untouched.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -82,7 +81,11 @@ int answerCommandLine(int argc, char* argv[]) {
     for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
         parser.addOption(QCommandLineOption(name));
     }
-    if (!parser.parse(arguments)) {
+    const bool parsed = parser.parse(arguments);
+    // The language of the window and of these answers: --lang, else the user's.
+    app::useLanguage(parser.isSet(lang) ? parser.value(lang).toStdString()
+                                        : i18n::choose(i18n::fromEnvironment()));
+    if (!parsed) {
         std::fprintf(stderr, "Ladder: %s\nTry 'Ladder --help'.\n", qPrintable(parser.errorText()));
         return 2;
     }
@@ -92,10 +95,23 @@ int answerCommandLine(int argc, char* argv[]) {
         return 2;
     }
     if (parser.isSet(help)) {
-        std::printf("Usage: Ladder [--help] [--version]\n\n%s\n\nOptions:\n"
-                    "  -h, --help     Show this help and exit.\n"
-                    "  -v, --version  Show the version and exit.\n",
-                    qPrintable(parser.applicationDescription()));
+        std::string languages;
+        for (const std::string& code : i18n::available()) {
+            languages += (languages.empty() ? "" : ", ") + code;
+        }
+        std::printf(
+            "%s Ladder [--help] [--version] [--lang CODE]\n\n%s\n\n%s\n"
+            "  -h, --help     %s\n  -v, --version  %s\n  --lang CODE    %s\n",
+            i18n::tr(N_("Usage:")),
+            i18n::tr(N_("A teaching program for one resistor ladder: reduce it step by step to "
+                        "its total\nresistance, expand it back to every resistor's voltage, "
+                        "current and power, and\nfind the Thevenin and Norton equivalents of the "
+                        "load side.")),
+            i18n::tr(N_("Options:")), i18n::tr(N_("Show this help and exit.")),
+            i18n::tr(N_("Show the version and exit.")),
+            i18n::tr(N_("Show the window in this language (%1); without it, in the user's."),
+                     {languages})
+                .c_str());
         return -1;
     }
     if (parser.isSet(version)) {

@@ -6,7 +6,6 @@
 #include "app/desktop/zoom.h"
 #include "app/form2.h"
 
-#include "model/value_text.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -24,7 +23,7 @@ namespace app {
 namespace {
 
 void readDecimalSeparator() {
-    model::setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    useDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 }
 
 class LocaleFollower : public QObject {

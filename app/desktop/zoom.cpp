@@ -1,4 +1,5 @@
 #include "app/desktop/zoom.h"
+#include "app/i18n.h"
 
 #include "form.h"
 #include "qt_backend.h"
@@ -134,7 +135,8 @@ private:
         const double zoom = std::min(chosen_, screenLimit());
         form_.SetZoom(zoom);
         const QString told =
-            QString("Zoom %1% (Ctrl+Plus, Ctrl+Minus, Ctrl+0)").arg(std::lround(zoom * 100));
+            QString::fromStdString(i18n::tr(N_("Zoom %1% (Ctrl+Plus, Ctrl+Minus, Ctrl+0)"),
+                                            {std::to_string(std::lround(zoom * 100))}));
         vcl::qt::widget(statusBar_.widget())->setToolTip(told);
         vcl::qt::widget(statusBar_.widget())->setAccessibleDescription(told);
         keepOnScreen();

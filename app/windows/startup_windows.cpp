@@ -4,7 +4,6 @@
 
 #include "app/startup.h"
 
-#include "model/value_text.h"
 #include "win32_backend.h"
 
 #include <windows.h>
@@ -16,7 +15,7 @@ void followRegionalSettings() {
     GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
     char utf8[32] = {};
     WideCharToMultiByte(CP_UTF8, 0, separator, -1, utf8, sizeof utf8, nullptr, nullptr);
-    model::setDecimalSeparator(utf8);
+    useDecimalSeparator(utf8);
 }
 
 void startUp(vcl::TApplication& application) {

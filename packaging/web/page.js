@@ -49,6 +49,12 @@ function ladderEnded() {
   document.getElementById('again').focus();
 }
 
+// The languages the student wants, the page address's ?lang=CODE first.
+function ladderLanguages() {
+  const chosen = new URLSearchParams(window.location.search).get('lang');
+  return (chosen ? [chosen] : []).concat(Array.from(navigator.languages || [navigator.language]));
+}
+
 // The decimal separator the browser's language writes.
 function ladderDecimalSeparator() {
   try {

@@ -2,7 +2,7 @@
 // window offscreen, answering the step recorder's requests (probe.h) with
 // what the Qt widgets show and with real mouse and key events.
 //
-//   desktop_runner [--separator ,]
+//   desktop_runner [--separator ,] [--lang de]
 
 #include "app/form2.h"
 #include "model/value_text.h"
@@ -12,6 +12,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QStyle>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -29,6 +31,23 @@ public:
         if (auto* button = qobject_cast<QAbstractButton*>(widget);
             button && button->isCheckable()) {
             facts.checked = button->isChecked();
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            facts.caption = label->text().toStdString();
+            facts.need = label->fontMetrics().horizontalAdvance(label->text());
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            facts.caption = button->text().toStdString();
+            facts.need = button->fontMetrics().horizontalAdvance(button->text());
+            facts.room = widget->width();
+            if (button->isCheckable()) { // the mark and the gap before the caption
+                facts.need += widget->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr,
+                                                           widget) +
+                              widget->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing,
+                                                           nullptr, widget);
+            } else { // a push button's frame and margins
+                facts.room -= 2 * widget->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, widget);
+            }
         }
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             const QColor c = edit->palette().color(QPalette::Base);
@@ -61,11 +80,12 @@ int main(int argc, char* argv[]) {
     const QTemporaryDir settings; // nothing remembered from the user's runs
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     vcl::TApplication application;
+    app::useLanguage(probe::option(argc, argv, "--lang", "en"));
     TForm2* f = startShown(application, {});
     if (f == nullptr) {
         return 1;
     }
-    model::setDecimalSeparator(probe::separatorOption(argc, argv));
+    app::useDecimalSeparator(probe::option(argc, argv, "--separator", "."));
     QtView view;
     return probe::serve(application, *f, view);
 }

@@ -37,6 +37,10 @@ std::string json(const std::string& name, const ControlFacts& facts) {
                "],\"readOnly\":" + (facts.readOnly ? "true" : "false") +
                ",\"text\":" + quoted(facts.text);
     }
+    if (facts.caption) {
+        out += ",\"caption\":" + quoted(*facts.caption) + ",\"need\":" + std::to_string(facts.need) +
+               ",\"room\":" + std::to_string(facts.room);
+    }
     return out + "}";
 }
 
@@ -92,13 +96,13 @@ int serve(vcl::TApplication& application, vcl::TForm& form, NativeView& view) {
     return 0;
 }
 
-std::string separatorOption(int argc, char* argv[]) {
+std::string option(int argc, char* argv[], const std::string& name, const std::string& otherwise) {
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string(argv[i]) == "--separator") {
+        if (argv[i] == name) {
             return argv[i + 1];
         }
     }
-    return ".";
+    return otherwise;
 }
 
 } // namespace probe

@@ -9,6 +9,9 @@
 //   click CONTROL      ok         a user's click on the control
 //   type CONTROL TEXT  ok         the box's text selected and TEXT typed over it
 //
+// The program starts in the language of its --lang option (English without)
+// and with the decimal separator of its --separator option ("." without).
+//
 // Every fact comes from the native widget, as the platform holds it (not from
 // the layer's own properties); the errors are the error boxes shown since the
 // last state. The recorder decides what to ask, and writes the state lines.
@@ -27,6 +30,11 @@ struct ControlFacts {
     std::optional<vcl::TRgb> fill; // edit boxes: their colour,
     bool readOnly = false;         // whether the student can type,
     std::string text;              // and the text they show
+    // Labels and buttons: the caption, the width it needs as drawn (with the
+    // mark and gap of an option button or check box) and, for buttons, the
+    // width the control has; a label is as wide as its caption.
+    std::optional<std::string> caption;
+    int need = 0, room = 0;
 };
 
 // What one platform reads of a control and does to it as a user would.
@@ -44,7 +52,7 @@ protected:
 // until the input ends; the exit status.
 int serve(vcl::TApplication& application, vcl::TForm& form, NativeView& view);
 
-// The --separator option's value, "." without it.
-std::string separatorOption(int argc, char* argv[]);
+// The value of the option `name` ("--separator"), or `otherwise`.
+std::string option(int argc, char* argv[], const std::string& name, const std::string& otherwise);
 
 } // namespace probe

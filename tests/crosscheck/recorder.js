@@ -1,14 +1,16 @@
 // The step recorder every cross-edition comparison shares. It plays a script
 // of user steps (scripts.js) through a driver, one per edition, and writes
 // after every step one line a control (name, shown, enabled, checked; for an
-// edit box its colour, read-only flag and text) and one line an error box,
+// edit box its colour, read-only flag and text; for a label or a button its
+// caption) and one line an error box,
 // so that two editions compare line by line. A step on a control the student
 // cannot see is skipped, and says so.
 //
 // A driver answers state() with {controls: [{name, shown, enabled, checked?,
-// fill?: [r, g, b], readOnly?, text?}], errors: [text]} (the error boxes shown
-// since the last state), and performs click(name) and type(name, text) as a
-// user would. nativeProgram() is the driver of a test program that answers
+// fill?: [r, g, b], readOnly?, text?, caption?, need?, room?}], errors: [text]}
+// (the error boxes shown since the last state; need and room are a caption's
+// width and its control's in pixels, which the fit test reads), and performs
+// click(name) and type(name, text) as a user would. nativeProgram() is the driver of a test program that answers
 // over standard input and output (tests/crosscheck/probe.h).
 'use strict';
 const {spawn} = require('child_process');
@@ -26,6 +28,7 @@ function stateLines({controls, errors}) {
     let line = `${c.name}|${c.shown ? 'shown' : 'hidden'}|${c.enabled ? 'enabled' : 'disabled'}`;
     if (c.checked !== undefined) line += `|${c.checked ? 'checked' : 'unchecked'}`;
     if (c.fill) line += `|${c.fill.join(',')}|${c.readOnly ? 'ro' : 'rw'}|${c.text}`;
+    if (c.caption !== undefined) line += `|${c.caption}`;
     return line;
   });
   return [...lines.sort(), ...errors.map((error) => `error|${error}`)];
@@ -102,8 +105,9 @@ function sameSteps(what, desktop, other, otherName) {
 }
 
 // The script played on the desktop window (desktop_runner, offscreen).
-async function recordOnDesktop(runner, script, separator) {
-  const desktop = nativeProgram(runner, ['--separator', separator], 'desktop_runner');
+async function recordOnDesktop(runner, script, separator, language = 'en') {
+  const desktop = nativeProgram(runner, ['--separator', separator, '--lang', language],
+                                'desktop_runner');
   try {
     return await record(script, desktop);
   } finally {

@@ -3,7 +3,8 @@
 // window (desktop_runner, offscreen) and on the Windows test program under
 // Wine (ladder_probe.exe: the program's window, which it drives with the
 // messages a click and typed characters send); after every step every
-// control's state and every error box must be the same. Under "." and ",".
+// control's state and caption and every error box must be the same. Under "."
+// in English and under "," in German.
 //
 //   node crosscheck_windows.js PATH/TO/desktop_runner PATH/TO/ladder_probe.exe
 // (under an X display, with the WINEPREFIX that scripts/test-windows.sh makes)
@@ -19,10 +20,12 @@ const walkSteps = Number(process.env.LADDER_CROSSCHECK_STEPS || 150);
   const scripts = {lesson: LESSON, faults: FAULTS};
   for (const seed of [1, 2, 3]) scripts[`walk ${seed}`] = randomWalk(seed, walkSteps);
   let failed = false, compared = 0;
-  for (const separator of ['.', ',']) {
+  // Under "," in German: the Windows edition's German against the desktop's.
+  for (const [separator, language] of [['.', 'en'], [',', 'de']]) {
     for (const [name, script] of Object.entries(scripts)) {
-      const desktop = await recordOnDesktop(runner, script, separator);
-      const program = nativeProgram('wine', [probe, '--separator', separator], 'ladder_probe.exe');
+      const desktop = await recordOnDesktop(runner, script, separator, language);
+      const program = nativeProgram('wine', [probe, '--separator', separator, '--lang', language],
+                                    'ladder_probe.exe');
       let windows;
       try {
         windows = await record(script, program);

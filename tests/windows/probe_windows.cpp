@@ -4,7 +4,7 @@
 // own text, the colour the program answers WM_CTLCOLOR* with) and with the
 // messages a click and typed characters send.
 //
-//   ladder_probe.exe [--separator ,]
+//   ladder_probe.exe [--separator ,] [--lang de]
 
 #include "app/form2.h"
 #include "app/startup.h"
@@ -42,6 +42,20 @@ std::string textOf(HWND hwnd) {
     return text;
 }
 
+// The width of a caption in the control's font.
+int textWidth(HWND hwnd, const std::string& text) {
+    std::wstring wide(text.size() + 1, L'\0');
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, wide.data(),
+                                           static_cast<int>(wide.size())) - 1;
+    HDC dc = GetDC(hwnd);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, wide.c_str(), length > 0 ? length : 0, &size);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+    return size.cx;
+}
+
 // The colour the window paints the box with: the brush it answers the box's
 // colour question with (read-only boxes ask as static controls do).
 vcl::TRgb fillOf(HWND box, bool readOnly) {
@@ -63,6 +77,17 @@ public:
         facts.enabled = IsWindowEnabled(hwnd) != FALSE;
         if (dynamic_cast<vcl::TRadioButton*>(&control) || dynamic_cast<vcl::TCheckBox*>(&control)) {
             facts.checked = SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        }
+        const bool button = dynamic_cast<vcl::TButtonControl*>(&control) != nullptr;
+        if (button || dynamic_cast<vcl::TLabel*>(&control) != nullptr) {
+            facts.caption = textOf(hwnd);
+            facts.need = textWidth(hwnd, *facts.caption);
+            RECT r{};
+            GetClientRect(hwnd, &r);
+            if (button && facts.checked) { // the mark and the gap before the caption
+                facts.need += GetSystemMetrics(SM_CXMENUCHECK) + 4;
+            }
+            facts.room = button ? (facts.checked ? r.right : r.right - 6) : 0;
         }
         if (dynamic_cast<vcl::TEdit*>(&control) != nullptr) {
             facts.readOnly = (GetWindowLongPtrW(hwnd, GWL_STYLE) & ES_READONLY) != 0;
@@ -98,8 +123,9 @@ public:
 
 int main(int argc, char* argv[]) {
     vcl::TApplication application;
+    app::useLanguage(probe::option(argc, argv, "--lang", "en"));
     app::startUp(application);
-    model::setDecimalSeparator(probe::separatorOption(argc, argv));
+    app::useDecimalSeparator(probe::option(argc, argv, "--separator", "."));
     Form2->Show();
     pump();
     Win32View view;

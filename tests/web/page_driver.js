@@ -1,0 +1,73 @@
+// The page's driver for the step recorder (tests/crosscheck/recorder.js): what
+// the page shows of every control, read from its elements, and a student's
+// clicks and typing with Chromium's (or Firefox's) real mouse and keyboard.
+'use strict';
+
+// What the page shows of every control, as the recorder takes it.
+function pageFacts() {
+  const facts = [];
+  for (const element of document.querySelectorAll('#form > [id]')) {
+    const input = element.matches('input, button') ? element : element.querySelector('input');
+    const control = {name: element.id, shown: element.checkVisibility(),
+                     enabled: !(input && input.disabled)};
+    if (input && (input.type === 'radio' || input.type === 'checkbox')) {
+      control.checked = input.checked;
+    }
+    const caption = element.matches('.label, .push') ? element : element.querySelector('span');
+    if (caption && !element.matches('.status')) {
+      control.caption = caption.textContent;
+      const style = getComputedStyle(caption);
+      const context = document.createElement('canvas').getContext('2d');
+      context.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+      control.need = Math.ceil(context.measureText(caption.textContent).width);
+      control.room = 0;
+      if (input) { // a button: the mark and gap of an option, the padding of a push button
+        const box = getComputedStyle(element);
+        control.room = element.offsetWidth - (element.matches('.push') ?
+          parseFloat(box.paddingLeft) + parseFloat(box.paddingRight) + 2 : 0);
+        if (caption !== element) control.need += caption.offsetLeft;
+      }
+    }
+    if (element.matches('input[type=text]')) {
+      control.fill = getComputedStyle(element).backgroundColor.match(/\d+/g).slice(0, 3).map(Number);
+      control.readOnly = element.readOnly;
+      control.text = element.value;
+    }
+    facts.push(control);
+  }
+  return facts;
+}
+
+// The page in Chromium, driven with real mouse and keyboard events.
+function pageDriver(page) {
+  const centre = async (name) => {
+    const box = await (await page.$('#' + name)).boundingBox();
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  };
+  return {
+    async state() {
+      const controls = await page.evaluate(pageFacts);
+      const errors = [];
+      while (await page.evaluate(() => document.getElementById('errorBox').open)) {
+        errors.push(await page.$eval('#errorText', (e) => e.textContent));
+        await page.keyboard.press('Enter');
+      }
+      return {controls, errors};
+    },
+    click: centre,
+    // Into the box as the student does: click it, wait until the keyboard is
+    // there, select everything and type over it.
+    async type(name, text) {
+      await centre(name);
+      await page.waitForFunction((id) => document.activeElement && document.activeElement.id === id,
+                                 {timeout: 5000}, name);
+      await page.keyboard.down('Control');
+      await page.keyboard.press('KeyA');
+      await page.keyboard.up('Control');
+      await page.keyboard.press('Delete');
+      await page.keyboard.type(text);
+    },
+  };
+}
+
+module.exports = {pageFacts, pageDriver};
