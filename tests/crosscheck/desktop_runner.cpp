@@ -85,7 +85,10 @@ int main(int argc, char* argv[]) {
     if (f == nullptr) {
         return 1;
     }
-    app::useDecimalSeparator(probe::option(argc, argv, "--separator", "."));
+    if (const std::string separator = probe::option(argc, argv, "--separator", "");
+        !separator.empty()) {
+        app::useDecimalSeparator(separator);
+    }
     QtView view;
     return probe::serve(application, *f, view);
 }

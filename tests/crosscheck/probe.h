@@ -10,7 +10,8 @@
 //   type CONTROL TEXT  ok         the box's text selected and TEXT typed over it
 //
 // The program starts in the language of its --lang option (English without)
-// and with the decimal separator of its --separator option ("." without).
+// and the user's decimal separator, which its --separator option then changes
+// as a change of the regional settings would.
 //
 // Every fact comes from the native widget, as the platform holds it (not from
 // the layer's own properties); the errors are the error boxes shown since the

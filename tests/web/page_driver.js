@@ -21,11 +21,12 @@ function pageFacts() {
       context.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
       control.need = Math.ceil(context.measureText(caption.textContent).width);
       control.room = 0;
-      if (input) { // a button: the mark and gap of an option, the padding of a push button
-        const box = getComputedStyle(element);
-        control.room = element.offsetWidth - (element.matches('.push') ?
+      if (input) { // a button (hidden or not): its design width, less a push button's
+        // padding and border; an option's caption starts after its mark and gap
+        const box = getComputedStyle(element), mark = getComputedStyle(input);
+        control.room = parseFloat(element.style.width) - (element.matches('.push') ?
           parseFloat(box.paddingLeft) + parseFloat(box.paddingRight) + 2 : 0);
-        if (caption !== element) control.need += caption.offsetLeft;
+        if (caption !== element) control.need += parseFloat(mark.width) + parseFloat(mark.marginRight);
       }
     }
     if (element.matches('input[type=text]')) {

@@ -125,7 +125,10 @@ int main(int argc, char* argv[]) {
     vcl::TApplication application;
     app::useLanguage(probe::option(argc, argv, "--lang", "en"));
     app::startUp(application);
-    app::useDecimalSeparator(probe::option(argc, argv, "--separator", "."));
+    if (const std::string separator = probe::option(argc, argv, "--separator", "");
+        !separator.empty()) {
+        app::useDecimalSeparator(separator);
+    }
     Form2->Show();
     pump();
     Win32View view;
