@@ -132,7 +132,7 @@ std::string tr(const char* english, std::initializer_list<std::string_view> argu
 
 std::string translateMessage(const std::string& english) {
     static constexpr std::string_view kParseTail = "' is not a valid floating point value";
-    if (english.size() > kParseTail.size() + 1 && english.front() == '\'' &&
+    if (english.size() >= kParseTail.size() + 1 && english.front() == '\'' &&
         english.ends_with(kParseTail)) {
         const std::string_view text =
             std::string_view(english).substr(1, english.size() - kParseTail.size() - 1);

@@ -3,6 +3,7 @@
 // Start-up: everything from the application object to the main window.
 
 #include <string>
+#include <vector>
 
 namespace vcl {
 class TApplication;
@@ -29,5 +30,9 @@ void useDecimalSeparator(const std::string& separator);
 
 // Chooses the language of the window's texts, before the window is made.
 void useLanguage(const std::string& code);
+
+// The languages the user prefers, most wanted first, as the edition's
+// platform tells them (the environment, the browser, Windows' UI languages).
+std::vector<std::string> userLanguages();
 
 } // namespace app

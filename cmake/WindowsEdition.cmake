@@ -46,6 +46,12 @@ set(LADDER_DESKTOP_RUNNER ${PROJECT_SOURCE_DIR}/build/tests/desktop_runner
 add_test(NAME windows_crosscheck
          COMMAND node crosscheck_windows.js ${LADDER_DESKTOP_RUNNER} $<TARGET_FILE:ladder_probe>
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/windows)
+add_test(NAME windows_captions_fit
+         COMMAND node fit.js windows $<TARGET_FILE:ladder_probe>
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/crosscheck)
+add_test(NAME windows_first_start_in_the_users_language
+         COMMAND node first_start.js windows $<TARGET_FILE:ladder_probe>
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/crosscheck)
 add_test(NAME windows_pointer_clicks
          COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/e2e/xvfb_window_test.py
                  $<TARGET_FILE:Ladder> --windows)

@@ -5,6 +5,7 @@
 
 #include "app/desktop/zoom.h"
 #include "app/form2.h"
+#include "app/i18n.h"
 
 
 #include <QApplication>
@@ -56,6 +57,10 @@ void startUp(vcl::TApplication& application) {
     QGuiApplication::setDesktopFileName("net.laddercircuit.Ladder");
     createMainWindow(application);
     followZoom(*Form2, *Form2->StatusBar1);
+}
+
+std::vector<std::string> userLanguages() {
+    return i18n::fromEnvironment();
 }
 
 void followRegionalSettings() {

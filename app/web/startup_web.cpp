@@ -47,6 +47,10 @@ void translatePage() {
 
 } // namespace
 
+std::vector<std::string> userLanguages() {
+    return emscripten::vecFromJSArray<std::string>(val::global("ladderLanguages")());
+}
+
 void followRegionalSettings() {
     // page.js asks the browser how its language writes 1.5, and calls
     // ladderLanguageChanged whenever the language changes.
@@ -54,8 +58,7 @@ void followRegionalSettings() {
 }
 
 void startUp(vcl::TApplication& application) {
-    useLanguage(i18n::choose(
-        emscripten::vecFromJSArray<std::string>(val::global("ladderLanguages")())));
+    useLanguage(i18n::choose(userLanguages()));
     translatePage();
     followRegionalSettings();
     createMainWindow(application);

@@ -1,6 +1,6 @@
-// The Windows edition's start-up: the decimal separator from the user's
-// regional settings (and again when Windows announces they changed), then
-// the window.
+// The Windows edition's start-up: the user's UI languages, the decimal
+// separator from the user's regional settings (and again when Windows
+// announces they changed), then the window.
 
 #include "app/startup.h"
 
@@ -8,7 +8,39 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 namespace app {
+
+namespace {
+
+std::string narrow(const wchar_t* text) {
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(bytes > 0 ? bytes : 1), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), bytes, nullptr, nullptr);
+    out.resize(out.size() - 1);
+    return out;
+}
+
+} // namespace
+
+// The user's preferred UI languages, most wanted first ("de-DE", "en-US").
+std::vector<std::string> userLanguages() {
+    ULONG count = 0, size = 0;
+    std::vector<std::string> languages;
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size) || size == 0) {
+        return languages;
+    }
+    std::wstring names(size, L'\0');
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &size)) {
+        return languages;
+    }
+    for (const wchar_t* name = names.c_str(); *name != 0; name += wcslen(name) + 1) {
+        languages.push_back(narrow(name));
+    }
+    return languages;
+}
 
 void followRegionalSettings() {
     wchar_t separator[8] = L".";

@@ -6,6 +6,7 @@
 
 #include "app/form2.h"
 #include "model/value_text.h"
+#include "app/i18n.h"
 #include "tests/crosscheck/probe.h"
 #include "tests/program.h"
 #include "tests/qt_widgets.h"
@@ -80,7 +81,7 @@ int main(int argc, char* argv[]) {
     const QTemporaryDir settings; // nothing remembered from the user's runs
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     vcl::TApplication application;
-    app::useLanguage(probe::option(argc, argv, "--lang", "en"));
+    app::useLanguage(probe::option(argc, argv, "--lang", i18n::choose(app::userLanguages())));
     TForm2* f = startShown(application, {});
     if (f == nullptr) {
         return 1;

@@ -9,8 +9,8 @@
 //   click CONTROL      ok         a user's click on the control
 //   type CONTROL TEXT  ok         the box's text selected and TEXT typed over it
 //
-// The program starts in the language of its --lang option (English without)
-// and the user's decimal separator, which its --separator option then changes
+// The program starts in the language of its --lang option (the user's
+// without) and the user's decimal separator, which its --separator option then changes
 // as a change of the regional settings would.
 //
 // Every fact comes from the native widget, as the platform holds it (not from

@@ -56,9 +56,11 @@ async function record(script, driver) {
   return out;
 }
 
-// A test program started for one script: `command args`, one request a line.
-function nativeProgram(command, args, what) {
-  const child = spawn(command, args, {stdio: ['pipe', 'pipe', 'ignore']});
+// A test program started for one script: `command args`, one request a line
+// (with `environment` added to this process's own, where given).
+function nativeProgram(command, args, what, environment = {}) {
+  const child = spawn(command, args, {stdio: ['pipe', 'pipe', 'ignore'],
+                                      env: {...process.env, ...environment}});
   const waiting = [];
   let ended = null;
   readline.createInterface({input: child.stdout}).on('line', (line) => {

@@ -6,14 +6,25 @@ no display to open the window on, one line says so and the exit status is 1.
     command_line_test.py PATH/TO/Ladder VERSION
 """
 import os
+import re
 import subprocess
 import sys
 
+PO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "po")
 
-def run(program, *args):
+
+def run(program, *args, **language):
     env = {k: v for k, v in os.environ.items()
-           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL",
+                        "LC_MESSAGES", "LANG")}
+    env.update(language)
     return subprocess.run([program, *args], env=env, capture_output=True, text=True, timeout=20)
+
+
+def translated(language, english):
+    """The translation of a one-line text in po/LANGUAGE.po."""
+    text = open(os.path.join(PO, language + ".po"), encoding="utf-8").read()
+    return re.search(r'\nmsgid "%s"\nmsgstr "(.*)"\n' % re.escape(english), text).group(1)
 
 
 def main():
@@ -37,7 +48,25 @@ def main():
             sys.exit(f"FAIL: Ladder without a display said more than one line: {result.stderr!r}")
         if stream == "stdout" and result.stderr:
             sys.exit(f"FAIL: Ladder {' '.join(args)} wrote to standard error: {result.stderr!r}")
-    print("ok: --help, --version, an unknown option and the missing display answered")
+    # --help in the user's language, or the one --lang names; English otherwise.
+    languages = [
+        ({"LANG": "C.UTF-8"}, [], "en"),
+        ({"LANG": "de_DE.UTF-8"}, [], "de"),
+        ({"LANGUAGE": "fr:de", "LANG": "de_DE.UTF-8"}, [], "fr"),
+        ({"LC_ALL": "it_IT.UTF-8", "LANG": "de_DE.UTF-8"}, [], "it"),
+        ({"LANG": "de_DE.UTF-8"}, ["--lang", "es"], "es"),
+        ({"LANG": "pt_BR.UTF-8"}, ["--lang", "en"], "en"),
+        ({"LANG": "ja_JP.UTF-8"}, [], "en"),
+    ]
+    for env, args, language in languages:
+        result = run(program, *args, "--help", **env)
+        for english in ("Usage:", "Show this help and exit."):
+            expected = english if language == "en" else translated(language, english)
+            if result.returncode != 0 or expected not in result.stdout:
+                sys.exit(f"FAIL: Ladder {' '.join(args)} --help with {env}: expected "
+                         f"{expected!r} ({language}), got {result.stdout!r}")
+    print("ok: --help, --version, an unknown option and the missing display answered, "
+          "--help in the user's language")
 
 
 if __name__ == "__main__":

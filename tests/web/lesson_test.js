@@ -19,6 +19,13 @@ async function click(page, id) {
   await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
 }
 const value = (page, id) => page.$eval('#' + id, (e) => e.value);
+const caption = (page, id) => page.$eval('#' + id, (e) => e.textContent);
+// A one-line text's translation in po/LANGUAGE.po.
+function translation(language, english) {
+  const po = require('fs').readFileSync(path.join(__dirname, '..', '..', 'po', `${language}.po`), 'utf8');
+  const quoted = JSON.stringify(english).replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+  return JSON.parse(po.match(new RegExp(`\nmsgid ${quoted}\nmsgstr (".*")\n`))[1]);
+}
 const shown = (page, id) => page.$eval('#' + id, (e) => e.checkVisibility());
 const focusedId = (page) => page.evaluate(() => {
   const e = document.activeElement;
@@ -95,13 +102,34 @@ const focusedId = (page) => page.evaluate(() => {
     expect('clicked at half size', await value(page, 'nmeER1'), '5.273 V');
     await page.close();
 
-    // A comma language: its separator in what the program writes.
+    // A comma language: its separator in the input boxes from the start, so
+    // the first transfer works, and in what the program writes.
     page = await openProgram(browser, url, 'de-DE');
+    expect('design number in German', await value(page, 'sR2'), '9,1');
+    await click(page, 'btnTransfer');
+    expect('first transfer in German', await page.$eval('#errorBox', (e) => e.open), false);
+    expect('transferred in German', await value(page, 'nmeR2'), '9,1 K');
+    expect('captions in German', await caption(page, 'btnTransfer'), translation('de', 'Transfer Source Values'));
     await click(page, 'btnRestore_Originals');
     expect('restored in German', await value(page, 'sR2'), '9,1');
     await click(page, 'btnComputeALL');
     expect('voltage in German', await value(page, 'nmeER1'), '5,273 V');
     if (page.problems.length) failures.push('page errors: ' + page.problems.join('; '));
+    await page.close();
+
+    // ?lang= chooses the language over the browser's; the page's own texts
+    // follow it, the separator stays the browser's.
+    page = await openProgram(browser, url + '?lang=fr', 'en-US');
+    expect('French title', await page.title(), translation('fr', 'Ladder Circuit Computatios:'));
+    expect('French caption', await caption(page, 'btnComputeALL'), translation('fr', 'Compute ALL Values'));
+    expect('French licence line', await page.$eval('#about', (e) => e.textContent.replace(/\s+/g, ' ').trim()),
+           translation('fr', 'Ladder Circuit %1 · free software under the %2')
+             .replace('%1', '1.8').replace('%2', translation('fr', 'MIT licence')));
+    expect('French page language', await page.$eval('html', (e) => e.lang), 'fr');
+    expect('separator stays the browser\'s', await value(page, 'sR2'), '9.1');
+    await click(page, 'nmeEXIT');
+    expect('French end', await page.$eval('#ended p', (e) => e.textContent),
+           translation('fr', 'The program has ended.'));
     await page.close();
   } finally {
     await browser.close();

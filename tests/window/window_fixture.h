@@ -40,6 +40,21 @@ protected:
     void TearDown() override {
         application_.reset();
         model::setDecimalSeparator(".");
+        app::useLanguage("en");
+    }
+
+    // The window made afresh while the user's decimal separator is `separator`
+    // (as when the program starts under that regional format).
+    void startWithSeparator(const std::string& separator) {
+        application_.reset();
+        model::setDecimalSeparator(separator);
+        application_ = std::make_unique<vcl::TApplication>();
+        application_->SetErrorBox(
+            [this](const std::string&, const std::string& text) { errors.push_back(text); });
+        app::createMainWindow(*application_);
+        f = Form2;
+        f->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(windowOf(f)));
     }
 
     // The program ended and started again (what it remembers, it keeps).

@@ -9,6 +9,7 @@
 #include "app/form2.h"
 #include "app/startup.h"
 #include "model/value_text.h"
+#include "app/i18n.h"
 #include "tests/crosscheck/probe.h"
 #include "win32_backend.h"
 
@@ -123,7 +124,7 @@ public:
 
 int main(int argc, char* argv[]) {
     vcl::TApplication application;
-    app::useLanguage(probe::option(argc, argv, "--lang", "en"));
+    app::useLanguage(probe::option(argc, argv, "--lang", i18n::choose(app::userLanguages())));
     app::startUp(application);
     if (const std::string separator = probe::option(argc, argv, "--separator", "");
         !separator.empty()) {
