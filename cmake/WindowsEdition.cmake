@@ -23,7 +23,8 @@ add_executable(Ladder WIN32
     ${CMAKE_BINARY_DIR}/Ladder.ico
 )
 target_link_libraries(Ladder PRIVATE edition_windows shell32)
-target_link_options(Ladder PRIVATE -municode -mwindows -s)
+# Stripped, and without the library code nothing calls.
+target_link_options(Ladder PRIVATE -municode -mwindows -s -Wl,--gc-sections)
 ladder_strict_warnings(Ladder)
 
 # The test program: a console program (its probe talks over standard input

@@ -1,8 +1,10 @@
 // Renders the window to a PNG after clicking the named option buttons in
-// order, the way a student would:  snapshot out.png btnComputeALL btnShow_Power_Values
+// order, the way a student would, in the user's language and number format:
+//   LC_ALL=de_DE.UTF-8 snapshot out.png btnComputeALL btnShow_Power_Values
 // Under a real X display (xvfb-run) the picture is grabbed from the screen.
 
 #include "app/form2.h"
+#include "app/i18n.h"
 #include "tests/program.h"
 #include "tests/qt_widgets.h"
 
@@ -20,6 +22,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: snapshot OUT.png [control ...]\n");
         return 2;
     }
+    app::useLanguage(i18n::choose(app::userLanguages())); // as the program chooses
     vcl::TApplication application;
     if (startShown(application, [](const std::string&, const std::string& text) {
             std::fprintf(stderr, "error box: %s\n", text.c_str());
