@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <utility>
 #include <typeinfo>
 
 namespace vcl {
@@ -35,7 +36,7 @@ void TApplication::Run() {
 
 void TApplication::HandleUserEvent(const std::function<void()>& event) {
     TControl* focused = focusedControl();
-    revealed_.clear();
+    changes_.clear();
     try {
         event();
     } catch (const std::exception& error) {
@@ -44,11 +45,16 @@ void TApplication::HandleUserEvent(const std::function<void()>& event) {
         ShowException("Unknown error");
     }
     keepKeyboardPlace(focused);
-    revealed_.clear();
+    changes_.clear();
 }
 
-void TApplication::NoteRevealed(TControl* control) {
-    revealed_.push_back(control);
+void TApplication::NoteChange(TControl* control, TChange change) {
+    changes_.emplace_back(control, change);
+}
+
+bool TApplication::wasChanged(TControl* control, TChange change) const {
+    return std::find(changes_.begin(), changes_.end(), std::make_pair(control, change)) !=
+           changes_.end();
 }
 
 TControl* TApplication::focusedControl() const {
@@ -64,14 +70,24 @@ TControl* TApplication::focusedControl() const {
     return nullptr;
 }
 
-// An action that disables or hides the control the keyboard was on (a step
-// button greys itself out) passes the focus on, so that a keyboard user goes
-// on from where they were: to the first control of the same kind that the
-// action revealed (usually the next step), else to the next button in the
-// tab order as the window now stands (something to act with, not a display
-// box, where a platform would put it by itself), else to the next control
-// at all. The same on every platform.
+// An action that unlocks an edit box for typing (a selector beside an input
+// box) hands the keyboard to that box, the caret after its text, so that
+// what the student types next goes there. An action that disables or hides
+// the control the keyboard was on (a step button greys itself out) passes
+// the focus on, so that a keyboard user goes on from where they were: to the
+// first control of the same kind that the action revealed (usually the next
+// step), else to the next button in the tab order as the window now stands
+// (something to act with, not a display box, where a platform would put it
+// by itself), else to the next control at all. The same on every platform.
 void TApplication::keepKeyboardPlace(TControl* focused) {
+    for (auto change = changes_.rbegin(); change != changes_.rend(); ++change) {
+        TControl* box = change->first;
+        if (change->second == TChange::Unlocked && box->Visible && box->Enabled &&
+            !static_cast<TEdit*>(box)->ReadOnly) {
+            native::focusForTyping(box->widget());
+            return;
+        }
+    }
     if (focused == nullptr || (focused->Visible && focused->Enabled)) {
         return;
     }
@@ -81,9 +97,7 @@ void TApplication::keepKeyboardPlace(TControl* focused) {
         return;
     }
     const auto start = static_cast<std::size_t>(at - order.begin());
-    auto wasRevealed = [this](TControl* c) {
-        return std::find(revealed_.begin(), revealed_.end(), c) != revealed_.end();
-    };
+    auto wasRevealed = [this](TControl* c) { return wasChanged(c, TChange::Revealed); };
     const std::function<bool(TControl*)> preferences[] = {
         [&](TControl* c) { return wasRevealed(c) && typeid(*c) == typeid(*focused); },
         [](TControl* c) { return dynamic_cast<TButtonControl*>(c) != nullptr; },

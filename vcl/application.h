@@ -40,8 +40,8 @@ public:
     // in the error box, and the program goes on; if the event hid or greyed
     // out the control the keyboard was on, the keyboard moves on.
     void HandleUserEvent(const std::function<void()>& event) override;
-    // A control shown while a user's event runs (where the keyboard may go).
-    void NoteRevealed(TControl* control) override;
+    // What a user's event did to a control (where the keyboard may go).
+    void NoteChange(TControl* control, TChange change) override;
     void ShowException(const std::string& message);
 
     // The error box: a stop icon, one OK button, the message as its text and
@@ -63,7 +63,8 @@ private:
     TForm* mainForm_ = nullptr;
     TControl* focusedControl() const;
     void keepKeyboardPlace(TControl* focused);
-    std::vector<TControl*> revealed_;
+    bool wasChanged(TControl* control, TChange change) const;
+    std::vector<std::pair<TControl*, TChange>> changes_;
     ErrorBox errorBox_;
     MessageText messageText_;
 };

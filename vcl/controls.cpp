@@ -20,7 +20,7 @@ TControl::~TControl() {
 
 void TControl::setVisible(bool visible) {
     if (visible && !visible_) {
-        owner_->NoteRevealed(this);
+        owner_->NoteChange(this, TChange::Revealed);
     }
     visible_ = visible;
     native::setVisible(widget_, visible);
@@ -74,6 +74,9 @@ void TEdit::setColor(TColor color) {
 }
 
 void TEdit::setReadOnly(bool readOnly) {
+    if (readOnly_ && !readOnly) {
+        Owner()->NoteChange(this, TChange::Unlocked);
+    }
     readOnly_ = readOnly;
     native::setReadOnly(widget(), readOnly);
 }

@@ -94,7 +94,7 @@ public:
 
 private:
     TColor color_ = clWindow;
-    bool readOnly_ = false;
+    bool readOnly_ = false; // as the window is made; the catalogue sets it
 };
 
 // A caption on the window's colour; labels are transparent, so Color is

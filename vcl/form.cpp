@@ -78,9 +78,9 @@ void TForm::HandleUserEvent(const std::function<void()>& event) {
     }
 }
 
-void TForm::NoteRevealed(TControl* control) {
+void TForm::NoteChange(TControl* control, TChange change) {
     if (userEvents_ != nullptr) {
-        userEvents_->NoteRevealed(control);
+        userEvents_->NoteChange(control, change);
     }
 }
 

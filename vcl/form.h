@@ -12,12 +12,19 @@
 
 namespace vcl {
 
+// What an action did to a control that the application may act on when the
+// action ends: where the keyboard goes next.
+enum class TChange {
+    Revealed, // shown
+    Unlocked, // an edit box the student can now type into
+};
+
 // Where a window's controls send what the user does: the application that
 // created the window, which catches and shows what goes wrong.
 class TUserEvents {
 public:
     virtual void HandleUserEvent(const std::function<void()>& event) = 0;
-    virtual void NoteRevealed(TControl* control) = 0;
+    virtual void NoteChange(TControl* control, TChange change) = 0;
 
 protected:
     ~TUserEvents() = default;
@@ -74,7 +81,7 @@ public:
     // that created the window sets itself as the receiver.
     void SetUserEvents(TUserEvents* receiver) { userEvents_ = receiver; }
     void HandleUserEvent(const std::function<void()>& event);
-    void NoteRevealed(TControl* control);
+    void NoteChange(TControl* control, TChange change);
 
     const std::vector<std::unique_ptr<TControl>>& controls() const { return controls_; }
     const std::vector<TRadioButton*>& radioButtons() const { return radioButtons_; }

@@ -77,6 +77,9 @@ std::string programPath();
 // Where the keyboard is, and moving it (the layer decides where to).
 Widget* focusedWidget();
 void setFocus(Widget* widget);
+// The keyboard to an edit box for typing: the caret after its text, nothing
+// selected (the box keeps its colour).
+void focusForTyping(Widget* widget);
 
 } // namespace native
 } // namespace vcl

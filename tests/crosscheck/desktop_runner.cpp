@@ -29,6 +29,7 @@ public:
         probe::ControlFacts facts;
         facts.shown = widget->isVisible();
         facts.enabled = widget->isEnabled();
+        facts.focused = widget->hasFocus();
         if (auto* button = qobject_cast<QAbstractButton*>(widget);
             button && button->isCheckable()) {
             facts.checked = button->isChecked();
@@ -62,6 +63,10 @@ public:
     void click(vcl::TControl& control) override {
         QWidget* widget = widgetOf(&control);
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    void keys(const std::string& text) override {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(text));
     }
 
     void type(vcl::TControl& control, const std::string& text) override {

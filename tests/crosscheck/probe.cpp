@@ -37,6 +37,9 @@ std::string json(const std::string& name, const ControlFacts& facts) {
                "],\"readOnly\":" + (facts.readOnly ? "true" : "false") +
                ",\"text\":" + quoted(facts.text);
     }
+    if (facts.focused) {
+        out += ",\"focused\":true";
+    }
     if (facts.caption) {
         out += ",\"caption\":" + quoted(*facts.caption) + ",\"need\":" + std::to_string(facts.need) +
                ",\"room\":" + std::to_string(facts.room);
@@ -78,6 +81,8 @@ int serve(vcl::TApplication& application, vcl::TForm& form, NativeView& view) {
             }
             answer += "]}";
             errors.clear();
+        } else if (verb == "keys") {
+            view.keys(space == std::string::npos ? "" : line.substr(space + 1));
         } else if (verb == "click" || verb == "type") {
             const std::size_t nameEnd = line.find(' ', space + 1);
             vcl::TControl* control = find(form, line.substr(space + 1, nameEnd - space - 1));

@@ -8,6 +8,7 @@
 //   state              {"controls":[{"name":"sR1","shown":true,...}],"errors":["..."]}
 //   click CONTROL      ok         a user's click on the control
 //   type CONTROL TEXT  ok         the box's text selected and TEXT typed over it
+//   keys TEXT          ok         TEXT typed wherever the keyboard is
 //
 // The program starts in the language of its --lang option (the user's
 // without) and the user's decimal separator, which its --separator option then changes
@@ -36,6 +37,7 @@ struct ControlFacts {
     // width the control has; a label is as wide as its caption.
     std::optional<std::string> caption;
     int need = 0, room = 0;
+    bool focused = false; // the keyboard is here
 };
 
 // What one platform reads of a control and does to it as a user would.
@@ -44,6 +46,7 @@ public:
     virtual ControlFacts facts(vcl::TControl& control) = 0;
     virtual void click(vcl::TControl& control) = 0;
     virtual void type(vcl::TControl& control, const std::string& text) = 0;
+    virtual void keys(const std::string& text) = 0;
 
 protected:
     ~NativeView() = default;

@@ -84,6 +84,7 @@ function nativeProgram(command, args, what, environment = {}) {
     state: async () => JSON.parse(await ask('state')),
     click: (name) => done(`click ${name}`),
     type: (name, text) => done(`type ${name} ${text}`),
+    keys: (text) => done(`keys ${text}`),
     close: () => new Promise((resolve) => {
       if (ended) return resolve();
       child.on('exit', resolve);

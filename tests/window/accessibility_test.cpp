@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <tuple>
+
 using namespace vcl;
 
 namespace {
@@ -139,9 +141,29 @@ TEST_F(Access, SpaceTogglesTheCheckBoxAndTypingNeedsAnUnlockedBox) {
     tabTo(f->btnR1);
     press(Qt::Key_Space);
     EXPECT_FALSE(f->sR1->ReadOnly);
+    ASSERT_EQ(focused(), widgetOf(f->sR1)) << "the selector hands the keyboard to its box";
+    QTest::keyClicks(focused(), "5"); // after the text: nothing selected to type over
+    EXPECT_EQ(text(f->sR1), "12.05");
+    tabTo(f->sR2);
     tabTo(f->sR1);
     QTest::keyClicks(focused(), "77"); // a Tab into a box selects its text
     EXPECT_EQ(text(f->sR1), "77");
+}
+
+// A student clicks the small selector beside a box and types: the typing
+// goes into the box, after its text, and the box keeps its colour.
+TEST_F(Access, SelectorClickHandsTheKeyboardToItsBox) {
+    for (const auto& [selector, box, typed] :
+         {std::tuple{f->btnR2, f->sR2, "9.13"}, std::tuple{f->btnSource, f->sVolts, "18.03"},
+          std::tuple{f->btnRL, f->sRL, "3.93"}}) {
+        click(selector);
+        ASSERT_EQ(focused(), widgetOf(box)) << box->Name();
+        auto* edit = qobject_cast<QLineEdit*>(focused());
+        EXPECT_FALSE(edit->hasSelectedText()) << box->Name();
+        QTest::keyClick(focused(), Qt::Key_3);
+        EXPECT_EQ(text(box), typed);
+        EXPECT_EQ(colour(box), qcolor(clSilver)) << box->Name();
+    }
 }
 
 TEST_F(Access, ArrowKeysNeverRunAnAction) {

@@ -76,6 +76,7 @@ public:
         probe::ControlFacts facts;
         facts.shown = IsWindowVisible(hwnd) != FALSE;
         facts.enabled = IsWindowEnabled(hwnd) != FALSE;
+        facts.focused = GetFocus() == hwnd;
         if (dynamic_cast<vcl::TRadioButton*>(&control) || dynamic_cast<vcl::TCheckBox*>(&control)) {
             facts.checked = SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
         }
@@ -113,6 +114,13 @@ public:
         SetFocus(hwnd);
         SendMessageW(hwnd, EM_SETSEL, 0, -1);
         SendMessageW(hwnd, WM_CHAR, VK_BACK, 0);
+        typeInto(hwnd, text);
+    }
+
+    void keys(const std::string& text) override { typeInto(GetFocus(), text); }
+
+private:
+    static void typeInto(HWND hwnd, const std::string& text) {
         for (const char c : text) { // the scripts type ASCII
             SendMessageW(hwnd, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(c)), 0);
         }

@@ -294,6 +294,12 @@ void setFocus(Widget* widget) {
     widget->input.call<void>("focus");
 }
 
+void focusForTyping(Widget* widget) {
+    widget->input.call<void>("focus");
+    const int end = widget->input["value"]["length"].as<int>();
+    widget->input.call<void>("setSelectionRange", end, end);
+}
+
 // A user's click (or Space) on the button page.js numbered.
 extern "C" EMSCRIPTEN_KEEPALIVE void ladderClick(int number) {
     const std::vector<Widget*>& buttons = page().buttons;

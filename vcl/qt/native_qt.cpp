@@ -353,6 +353,13 @@ Widget* focusedWidget() {
     return handleOf(QApplication::focusWidget());
 }
 
+void focusForTyping(Widget* widgetHandle) {
+    auto* edit = static_cast<QLineEdit*>(q(widgetHandle));
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->deselect();
+    edit->end(false);
+}
+
 void setFocus(Widget* widgetHandle) {
     QWidget* widget = q(widgetHandle);
     widget->setFocus(Qt::TabFocusReason);

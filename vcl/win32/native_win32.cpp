@@ -459,4 +459,10 @@ void setFocus(Widget* widget) {
     SetFocus(widget->hwnd);
 }
 
+void focusForTyping(Widget* widget) {
+    SetFocus(widget->hwnd);
+    const LRESULT end = GetWindowTextLengthW(widget->hwnd);
+    SendMessageW(widget->hwnd, EM_SETSEL, static_cast<WPARAM>(end), end);
+}
+
 } // namespace vcl::native
