@@ -37,6 +37,7 @@ void TApplication::Run() {
 void TApplication::HandleUserEvent(const std::function<void()>& event) {
     TControl* focused = focusedControl();
     changes_.clear();
+    shownError_.clear();
     try {
         event();
     } catch (const std::exception& error) {
@@ -45,7 +46,47 @@ void TApplication::HandleUserEvent(const std::function<void()>& event) {
         ShowException("Unknown error");
     }
     keepKeyboardPlace(focused);
+    announceChanges();
     changes_.clear();
+}
+
+void TApplication::announceChanges() {
+    const std::string message = announcement(changes_, shownError_);
+    if (!message.empty() && mainForm_ != nullptr) {
+        native::announce(mainForm_->window(), message);
+    }
+}
+
+std::string announcement(const std::vector<std::pair<TControl*, TChange>>& changes,
+                         const std::string& error) {
+    if (!error.empty()) {
+        return error;
+    }
+    constexpr std::size_t kLength = 150;
+    std::string message;
+    std::vector<TControl*> told;
+    for (const auto& [control, change] : changes) {
+        if (change == TChange::Unlocked || !control->Visible ||
+            std::find(told.begin(), told.end(), control) != told.end()) {
+            continue;
+        }
+        std::string item = control->AccessibleName();
+        if (auto* edit = dynamic_cast<TEdit*>(control)) {
+            const std::string text = edit->Text;
+            if (text.empty()) {
+                continue;
+            }
+            item += (item.empty() ? "" : " ") + text;
+        } else if (dynamic_cast<TButtonControl*>(control) == nullptr || item.empty()) {
+            continue;
+        }
+        told.push_back(control);
+        if (message.size() + item.size() > kLength) {
+            return message + ", ...";
+        }
+        message += (message.empty() ? "" : ", ") + item;
+    }
+    return message;
 }
 
 void TApplication::NoteChange(TControl* control, TChange change) {
@@ -116,6 +157,7 @@ void TApplication::keepKeyboardPlace(TControl* focused) {
 
 void TApplication::ShowException(const std::string& message) {
     const std::string text = errorBoxText(messageText_ ? messageText_(message) : message);
+    shownError_ = text;
     if (errorBox_) {
         errorBox_(Title(), text);
         return;

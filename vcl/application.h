@@ -63,8 +63,10 @@ private:
     TForm* mainForm_ = nullptr;
     TControl* focusedControl() const;
     void keepKeyboardPlace(TControl* focused);
+    void announceChanges();
     bool wasChanged(TControl* control, TChange change) const;
     std::vector<std::pair<TControl*, TChange>> changes_;
+    std::string shownError_; // the error box's text, where the event ended in one
     ErrorBox errorBox_;
     MessageText messageText_;
 };
@@ -78,5 +80,12 @@ std::string errorBoxText(const std::string& message);
 // The title the program never sets: the program file's name without folder,
 // cut at its first ".", every character after the first in lower case.
 std::string titleFromProgramPath(const std::string& path);
+
+// What a screen reader is told after an action: its error, else what it
+// showed or wrote, each box by its name and text ("R(eq1) 13.7 K, Compute
+// R(eq2)"), in the order the action did it, each control once, cut after
+// about 150 characters; nothing when it changed nothing.
+std::string announcement(const std::vector<std::pair<TControl*, TChange>>& changes,
+                         const std::string& error);
 
 } // namespace vcl

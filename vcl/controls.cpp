@@ -42,6 +42,7 @@ void TControl::SetFont(const TFont& font) {
 }
 
 void TControl::Describe(const std::string& name, const std::string& description) {
+    accessibleName_ = name;
     native::describe(widget_, name, description);
 }
 
@@ -65,6 +66,9 @@ std::string TEdit::getText() const {
 }
 
 void TEdit::setText(const std::string& text) {
+    if (text != getText()) {
+        Owner()->NoteChange(this, TChange::TextChanged);
+    }
     native::setText(widget(), text);
 }
 

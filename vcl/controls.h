@@ -57,6 +57,7 @@ public:
     void SetFont(const TFont& font);
     // What a screen reader announces for the control.
     void Describe(const std::string& name, const std::string& description);
+    const std::string& AccessibleName() const { return accessibleName_; }
     // Shows the design at the window's zoom again (the window calls this when
     // its zoom changes).
     virtual void ApplyZoom();
@@ -67,6 +68,7 @@ protected:
 private:
     TForm* owner_;
     std::string name_;
+    std::string accessibleName_;
     native::Widget* widget_;
     TRect designBounds_;
     std::optional<TFont> designFont_;

@@ -15,8 +15,9 @@ namespace vcl {
 // What an action did to a control that the application may act on when the
 // action ends: where the keyboard goes next.
 enum class TChange {
-    Revealed, // shown
-    Unlocked, // an edit box the student can now type into
+    Revealed,    // shown
+    Unlocked,    // an edit box the student can now type into
+    TextChanged, // an edit box's text
 };
 
 // Where a window's controls send what the user does: the application that

@@ -65,6 +65,9 @@ void setButtonColor(Widget* widget, TColor color);
 void showMark(Widget* widget, bool checked);
 // What a screen reader announces.
 void describe(Widget* widget, const std::string& name, const std::string& description);
+// Tells a screen reader, politely, what an action has just done (where the
+// platform has a way to: a live region on the page).
+void announce(Widget* window, const std::string& message);
 // Tab and Shift+Tab go through these in order.
 void setTabOrder(const std::vector<Widget*>& order);
 

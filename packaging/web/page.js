@@ -42,6 +42,11 @@ document.getElementById('errorBox').addEventListener('close', () => {
   if (focusBeforeError && focusBeforeError.focus) focusBeforeError.focus();
 });
 
+// What an action has just done, for a screen reader (a polite live region).
+function ladderAnnounce(message) {
+  document.getElementById('announcer').textContent = message;
+}
+
 // EXIT: the program has ended; the page offers to start it again.
 function ladderEnded() {
   document.getElementById('area').hidden = true;

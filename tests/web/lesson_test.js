@@ -45,10 +45,13 @@ const focusedId = (page) => page.evaluate(() => {
     await page.keyboard.press('Space');
     expect('R1 transferred', await value(page, 'nmeR1'), '12 K');
     await page.keyboard.press('Tab');
-    for (const [box, text] of [['nmeReq1', '13.7 K'], ['nmeReq2', '4.544 K'], ['nmeReq3', '21.844 K'],
-                               ['nmeReq4', '10.961 K'], ['nmeRT', '40.961 K']]) {
+    const told = () => page.$eval('#announcer', (e) => e.textContent);
+    for (const [box, text, name] of [['nmeReq1', '13.7 K', 'R(eq1)'], ['nmeReq2', '4.544 K', 'R(eq2)'],
+                                     ['nmeReq3', '21.844 K', 'R(eq3)'], ['nmeReq4', '10.961 K', 'R(eq4)'],
+                                     ['nmeRT', '40.961 K', 'RT']]) {
       await page.keyboard.press('Space');
       expect(`${box} by Space`, await value(page, box), text);
+      expect(`${box} told`, (await told()).startsWith(`${name} ${text}`), true);
     }
     expect('source current', await value(page, 'nmeSourceCurrent'), '.439 ma');
 
@@ -85,6 +88,7 @@ const focusedId = (page) => page.evaluate(() => {
     expect('error text', await page.$eval('#errorText', (e) => e.textContent),
            "'9,1' is not a valid floating point value.");
     expect('error is an alert', await page.$eval('#errorBox', (e) => e.getAttribute('role')), 'alertdialog');
+    expect('error told', await told(), "'9,1' is not a valid floating point value.");
     await page.keyboard.press('Escape');
     expect('error box closed', await page.$eval('#errorBox', (e) => e.open), false);
     expect('focus back', await focusedId(page), 'btnTransfer');

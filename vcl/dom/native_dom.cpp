@@ -257,6 +257,11 @@ void describe(Widget* widget, const std::string& name, const std::string& descri
     }
 }
 
+// The page's live region, polite: what an action has just done.
+void announce(Widget*, const std::string& message) {
+    val::global("ladderAnnounce")(message);
+}
+
 // The page's order is the tab order: the controls are placed absolutely, so
 // moving their elements changes nothing on the screen.
 void setTabOrder(const std::vector<Widget*>& order) {

@@ -319,6 +319,10 @@ void describe(Widget* widgetHandle, const std::string& name, const std::string& 
     widget->setAccessibleDescription(QString::fromStdString(description));
 }
 
+// Qt 6.4 has no announcement event; the desktop's screen readers follow the
+// focus and the values of the boxes themselves.
+void announce(Widget*, const std::string&) {}
+
 void setTabOrder(const std::vector<Widget*>& order) {
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(q(order[i - 1]), q(order[i]));

@@ -418,6 +418,9 @@ void showMark(Widget* widget, bool checked) {
 // caption; boxes have none, so their names are not told here.
 void describe(Widget*, const std::string&, const std::string&) {}
 
+// Windows' screen readers follow the focus and the boxes' values themselves.
+void announce(Widget*, const std::string&) {}
+
 // The dialog manager tabs through the controls in their z-order.
 void setTabOrder(const std::vector<Widget*>& order) {
     HWND after = HWND_TOP;
