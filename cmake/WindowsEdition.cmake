@@ -16,6 +16,12 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/Ladder.rc ${CMAKE_BINARY_
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt COPYONLY)
 add_subdirectory(vcl/win32)
 ladder_edition(windows vcl_win32 app/windows/startup_windows.cpp)
+# The window's code for size, as on the web: the circuit arithmetic (the
+# model) keeps its full optimisation, and the window's work is a few hundred
+# property writes an action.
+foreach(target vcl vcl_win32 ladder_app edition_windows)
+    target_compile_options(${target} PRIVATE -Os)
+endforeach()
 
 add_executable(Ladder WIN32
     app/windows/main_windows.cpp
@@ -33,6 +39,14 @@ add_executable(ladder_probe tests/windows/probe_windows.cpp tests/crosscheck/pro
 target_link_libraries(ladder_probe PRIVATE edition_windows)
 ladder_strict_warnings(ladder_probe)
 
+# A screen reader's questions from another process, for the tests: every
+# control's accessible object as MSAA gives it.
+add_executable(msaa_client tests/windows/msaa_client.cpp)
+target_compile_definitions(msaa_client PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
+                                               _WIN32_WINNT=0x0A00)
+target_link_libraries(msaa_client PRIVATE oleacc ole32 oleaut32 uuid)
+ladder_strict_warnings(msaa_client)
+
 # A zip for download: the program alone (nothing to install).
 add_custom_target(windows_zip ALL
     COMMAND ${CMAKE_COMMAND} -E tar cf ${CMAKE_BINARY_DIR}/Ladder-${PROJECT_VERSION}-windows.zip
@@ -46,6 +60,10 @@ set(LADDER_DESKTOP_RUNNER ${PROJECT_SOURCE_DIR}/build/tests/desktop_runner
     CACHE FILEPATH "The desktop edition's step runner, to compare with")
 add_test(NAME windows_crosscheck
          COMMAND node crosscheck_windows.js ${LADDER_DESKTOP_RUNNER} $<TARGET_FILE:ladder_probe>
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/windows)
+add_test(NAME windows_screen_reader_hears_every_control
+         COMMAND node accessibility_windows.js ${LADDER_DESKTOP_RUNNER}
+                 $<TARGET_FILE:ladder_probe> $<TARGET_FILE:msaa_client>
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/windows)
 add_test(NAME windows_captions_fit
          COMMAND node fit.js windows $<TARGET_FILE:ladder_probe>

@@ -11,7 +11,7 @@ packages=(g++ cmake ninja-build pkg-config dpkg-dev qt6-base-dev qt6-qpa-plugins
           xvfb xauth xdotool x11-apps python3 appstream desktop-file-utils valgrind gettext
           dbus at-spi2-core python3-pyatspi
           g++-aarch64-linux-gnu qemu-user
-          emscripten chromium
+          emscripten chromium firefox-esr
           g++-mingw-w64-x86-64-posix wine wine64 lintian)
 missing=()
 for package in "${packages[@]}"; do

@@ -5,22 +5,60 @@
 //   desktop_runner [--separator ,] [--lang de]
 
 #include "app/form2.h"
-#include "model/value_text.h"
 #include "app/i18n.h"
+#include "model/value_text.h"
 #include "tests/crosscheck/probe.h"
 #include "tests/program.h"
 #include "tests/qt_widgets.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
-#include <QStyle>
 #include <QLineEdit>
 #include <QSettings>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+
+// The role's word as the comparisons with other editions spell it.
+std::string roleWord(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::EditableText:
+        return "edit";
+    case QAccessible::StaticText:
+        return "label";
+    case QAccessible::RadioButton:
+        return "radio";
+    case QAccessible::CheckBox:
+        return "check";
+    case QAccessible::PushButton:
+        return "push";
+    case QAccessible::StatusBar:
+        return "statusbar";
+    default:
+        return "role " + std::to_string(static_cast<int>(role));
+    }
+}
+
+// What Qt tells a screen reader of the widget.
+probe::ControlFacts::Accessible accessibleFacts(QWidget* widget) {
+    probe::ControlFacts::Accessible facts;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+    if (a == nullptr) {
+        return facts;
+    }
+    facts.name = a->text(QAccessible::Name).toStdString();
+    facts.role = roleWord(a->role());
+    facts.value = a->text(QAccessible::Value).toStdString();
+    const QAccessible::State state = a->state();
+    facts.unavailable = state.disabled;
+    facts.checked = state.checked;
+    facts.readOnly = state.readOnly;
+    return facts;
+}
 
 class QtView final : public probe::NativeView {
 public:
@@ -30,6 +68,7 @@ public:
         facts.shown = widget->isVisible();
         facts.enabled = widget->isEnabled();
         facts.focused = widget->hasFocus();
+        facts.accessible = accessibleFacts(widget);
         if (auto* button = qobject_cast<QAbstractButton*>(widget);
             button && button->isCheckable()) {
             facts.checked = button->isChecked();
@@ -43,12 +82,13 @@ public:
             facts.need = button->fontMetrics().horizontalAdvance(button->text());
             facts.room = widget->width();
             if (button->isCheckable()) { // the mark and the gap before the caption
-                facts.need += widget->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr,
-                                                           widget) +
+                facts.need += widget->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth,
+                                                           nullptr, widget) +
                               widget->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing,
                                                            nullptr, widget);
             } else { // a push button's frame and margins
-                facts.room -= 2 * widget->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, widget);
+                facts.room -=
+                    2 * widget->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, widget);
             }
         }
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {

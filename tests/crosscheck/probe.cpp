@@ -1,3 +1,6 @@
+// The probe's request loop and its one-line JSON answers, the same for every
+// edition; what a control shows comes from the edition's NativeView.
+
 #include "tests/crosscheck/probe.h"
 
 #include <cstdio>
@@ -24,6 +27,10 @@ std::string quoted(const std::string& text) {
     return out + '"';
 }
 
+const char* flag(bool value) {
+    return value ? "true" : "false";
+}
+
 std::string json(const std::string& name, const ControlFacts& facts) {
     std::string out = "{\"name\":" + quoted(name) +
                       ",\"shown\":" + (facts.shown ? "true" : "false") +
@@ -41,8 +48,17 @@ std::string json(const std::string& name, const ControlFacts& facts) {
         out += ",\"focused\":true";
     }
     if (facts.caption) {
-        out += ",\"caption\":" + quoted(*facts.caption) + ",\"need\":" + std::to_string(facts.need) +
+        out += ",\"caption\":" + quoted(*facts.caption) +
+               ",\"need\":" + std::to_string(facts.need) +
                ",\"room\":" + std::to_string(facts.room);
+    }
+    if (const auto& a = facts.accessible) {
+        out += ",\"accessible\":{\"name\":" + quoted(a->name) + ",\"role\":" + quoted(a->role) +
+               ",\"value\":" + quoted(a->value) + ",\"unavailable\":" + flag(a->unavailable) +
+               ",\"checked\":" + flag(a->checked) + ",\"readOnly\":" + flag(a->readOnly) + "}";
+    }
+    if (facts.handle) {
+        out += ",\"handle\":" + std::to_string(*facts.handle);
     }
     return out + "}";
 }
@@ -58,11 +74,15 @@ vcl::TControl* find(vcl::TForm& form, const std::string& name) {
 
 } // namespace
 
+bool NativeView::nextRequest(std::string& line) {
+    return static_cast<bool>(std::getline(std::cin, line));
+}
+
 int serve(vcl::TApplication& application, vcl::TForm& form, NativeView& view) {
     std::vector<std::string> errors;
     application.SetErrorBox(
         [&errors](const std::string&, const std::string& text) { errors.push_back(text); });
-    for (std::string line; std::getline(std::cin, line);) {
+    for (std::string line; view.nextRequest(line);) {
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }

@@ -20,6 +20,7 @@
 
 #include "application.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,17 @@ struct ControlFacts {
     std::optional<std::string> caption;
     int need = 0, room = 0;
     bool focused = false; // the keyboard is here
+    // What a screen reader is told of the control, where the edition's probe
+    // reads it: the name, the role (edit, label, radio, check, push or
+    // statusbar), an edit box's value, and the states a student hears.
+    struct Accessible {
+        std::string name, role, value;
+        bool unavailable = false, checked = false, readOnly = false;
+    };
+    std::optional<Accessible> accessible;
+    // The platform's own handle of the control's window, where it has one, so
+    // that a second program reading the window finds each control.
+    std::optional<std::uintptr_t> handle;
 };
 
 // What one platform reads of a control and does to it as a user would.
@@ -47,6 +59,10 @@ public:
     virtual void click(vcl::TControl& control) = 0;
     virtual void type(vcl::TControl& control, const std::string& text) = 0;
     virtual void keys(const std::string& text) = 0;
+    // The next request line; false at the end of the input. A platform whose
+    // window must go on answering other programs while the probe waits (a
+    // screen reader's questions come as window messages) reads differently.
+    virtual bool nextRequest(std::string& line);
 
 protected:
     ~NativeView() = default;

@@ -1,5 +1,6 @@
 // What the browser tests share: a static server for the page's folder on
-// 127.0.0.1, and Debian's Chromium, headless, through puppeteer-core.
+// 127.0.0.1, and Debian's Chromium (or Firefox ESR), headless, through
+// puppeteer-core; neither is downloaded, both are the system's own.
 'use strict';
 const http = require('http');
 const fs = require('fs');
@@ -27,7 +28,15 @@ function serve(folder) {
   });
 }
 
-async function launch() {
+async function launch(which = 'chromium') {
+  if (which === 'firefox') {
+    // Firefox speaks WebDriver BiDi, not the DevTools protocol.
+    return puppeteer.launch({
+      browser: 'firefox',
+      executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+      headless: true,
+    });
+  }
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,

@@ -12,12 +12,19 @@ function skip(why) {
   process.exit(77);
 }
 
-// Returns when the page's folder and the packages are there; otherwise skips.
-function requirePrepared(webFolder) {
-  try {
-    require.resolve('puppeteer-core');
-  } catch {
-    skip('the npm package puppeteer-core is not installed');
+// Returns when the page's folder, the packages and the browser are there;
+// otherwise skips.
+function requirePrepared(webFolder, {packages = ['puppeteer-core'], browser = null} = {}) {
+  for (const name of packages) {
+    try {
+      require.resolve(name);
+    } catch {
+      skip(`the npm package ${name} is not installed`);
+    }
+  }
+  if (browser && !fs.existsSync(browser)) {
+    console.log(`skipped: no browser at ${browser}; ./scripts/setup.sh installs it`);
+    process.exit(77);
   }
   for (const file of ['index.html', 'ladder.js', 'ladder.wasm']) {
     if (!fs.existsSync(path.join(webFolder, file))) skip(`the page is not built (no ${file} in ${webFolder})`);

@@ -2,20 +2,28 @@
 // program's window under Wine, answering the step recorder's requests
 // (tests/crosscheck/probe.h) with what the native controls hold (the edit's
 // own text, the colour the program answers WM_CTLCOLOR* with) and with the
-// messages a click and typed characters send.
+// messages a click and typed characters send. Between requests the window
+// goes on answering other programs (a screen reader's questions are window
+// messages), and each control's facts give its window's handle, so that a
+// second program reading the window knows which control it reads.
 //
 //   ladder_probe.exe [--separator ,] [--lang de]
 
 #include "app/form2.h"
+#include "app/i18n.h"
 #include "app/startup.h"
 #include "model/value_text.h"
-#include "app/i18n.h"
 #include "tests/crosscheck/probe.h"
 #include "win32_backend.h"
 
 #include <windows.h>
 
+#include <deque>
+#include <iostream>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -47,9 +55,11 @@ std::string textOf(HWND hwnd) {
 int textWidth(HWND hwnd, const std::string& text) {
     std::wstring wide(text.size() + 1, L'\0');
     const int length = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, wide.data(),
-                                           static_cast<int>(wide.size())) - 1;
+                                           static_cast<int>(wide.size())) -
+                       1;
     HDC dc = GetDC(hwnd);
-    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
     SIZE size{};
     GetTextExtentPoint32W(dc, wide.c_str(), length > 0 ? length : 0, &size);
     SelectObject(dc, old);
@@ -69,14 +79,82 @@ vcl::TRgb fillOf(HWND box, bool readOnly) {
     return {GetRValue(brush.lbColor), GetGValue(brush.lbColor), GetBValue(brush.lbColor)};
 }
 
+// The request lines, read on a thread of their own so that the window's
+// thread can wait for messages and a line at once; an empty optional is the
+// end of the input.
+class RequestReader {
+public:
+    RequestReader() : arrived_(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {
+        reader_ = std::thread([this] {
+            std::string line;
+            while (std::getline(std::cin, line)) {
+                push(line);
+            }
+            push(std::nullopt);
+        });
+    }
+    RequestReader(const RequestReader&) = delete;
+    RequestReader& operator=(const RequestReader&) = delete;
+    ~RequestReader() {
+        reader_.join(); // the probe stops only at the end of its input
+        CloseHandle(arrived_);
+    }
+
+    // The next line, answering the window's messages until it comes.
+    std::optional<std::string> next() {
+        for (;;) {
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                if (!lines_.empty()) {
+                    std::optional<std::string> line = std::move(lines_.front());
+                    lines_.pop_front();
+                    return line;
+                }
+            }
+            pump();
+            if (arrived_ != nullptr) {
+                MsgWaitForMultipleObjects(1, &arrived_, FALSE, INFINITE, QS_ALLINPUT);
+            } else { // without the event, look again shortly
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+            }
+        }
+    }
+
+private:
+    void push(std::optional<std::string> line) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            lines_.push_back(std::move(line));
+        }
+        if (arrived_ != nullptr) {
+            SetEvent(arrived_);
+        }
+    }
+
+    HANDLE arrived_;
+    std::mutex mutex_;
+    std::deque<std::optional<std::string>> lines_;
+    std::thread reader_;
+};
+
 class Win32View final : public probe::NativeView {
 public:
+    bool nextRequest(std::string& line) override {
+        std::optional<std::string> next = requests_.next();
+        if (!next) {
+            return false;
+        }
+        line = std::move(*next);
+        return true;
+    }
+
     probe::ControlFacts facts(vcl::TControl& control) override {
         const HWND hwnd = hwndOf(control);
         probe::ControlFacts facts;
         facts.shown = IsWindowVisible(hwnd) != FALSE;
         facts.enabled = IsWindowEnabled(hwnd) != FALSE;
         facts.focused = GetFocus() == hwnd;
+        facts.handle = reinterpret_cast<std::uintptr_t>(hwnd);
         if (dynamic_cast<vcl::TRadioButton*>(&control) || dynamic_cast<vcl::TCheckBox*>(&control)) {
             facts.checked = SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
         }
@@ -120,6 +198,8 @@ public:
     void keys(const std::string& text) override { typeInto(GetFocus(), text); }
 
 private:
+    RequestReader requests_;
+
     static void typeInto(HWND hwnd, const std::string& text) {
         for (const char c : text) { // the scripts type ASCII
             SendMessageW(hwnd, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(c)), 0);

@@ -5,6 +5,14 @@
 // dialog of the page (page.js). A click reaches the program through page.js,
 // which calls ladderClick with the button's number. What the backend keeps
 // lives in its widgets and in the one Page below.
+//
+// An option button's (or the check box's) 13-pixel mark is too small a target
+// for a finger or an unsteady hand, and a native mark in a larger box is drawn
+// larger. So each holds two inputs: the mark the student sees, inert (no
+// focus, no clicks, nothing for a screen reader), and over it a transparent
+// input that takes the focus and the clicks and is what assistive technology
+// reads, as large as the caption's whole row and at least 24 x 24 pixels,
+// grown where no other control is. The picture stays what it was.
 
 #include "native.h"
 
@@ -12,6 +20,7 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,17 +33,23 @@ struct Widget {
     Kind kind = Kind::Label;
     val element = val::undefined(); // the positioned element, id = control name
     val input = val::undefined();   // what takes focus and clicks: <input> or <button>
+    val mark = val::undefined();    // an option button's or check box's drawn mark
     Clicked clicked;                // a button's user clicks
+    TRect bounds;                   // where it is shown, on the window's area
     bool isWindow = false;
 };
 
 namespace {
 
-// The page's buttons, by the number page.js passes to ladderClick, and its
-// controls in tab order (where the keyboard can be).
+// The page's buttons, by the number page.js passes to ladderClick, its
+// controls in tab order (where the keyboard can be), and every control with
+// the window's size, for the option buttons' targets.
 struct Page {
     std::vector<Widget*> buttons;
     std::vector<Widget*> tabOrder;
+    std::vector<Widget*> controls;
+    int width = 0, height = 0;
+    bool shown = false;
 };
 
 Page& page() {
@@ -88,6 +103,79 @@ std::string bevelShadows(TBevel bevel) {
     return shadows;
 }
 
+// The smallest target a pointer is sure to hit, in CSS pixels.
+constexpr int kTargetSize = 24;
+
+bool overlaps(const TRect& a, const TRect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+bool hasMark(const Widget* widget) {
+    return !widget->mark.isUndefined();
+}
+
+// The target of an option button or the check box: its whole row, grown to
+// the target size where it is smaller, as near centred on the row as the
+// controls around it allow (hidden ones count, so no target changes with
+// what the program shows), inside the window. Where no such place is free,
+// the row itself.
+TRect targetOf(const Widget* widget, const std::vector<TRect>& others) {
+    const TRect row = widget->bounds;
+    const int extraX = std::max(0, kTargetSize - row.width);
+    const int extraY = std::max(0, kTargetSize - row.height);
+    TRect best = row;
+    int bestOffCentre = -1;
+    for (int left = 0; left <= extraX; ++left) {
+        for (int up = 0; up <= extraY; ++up) {
+            const TRect target{row.left - left, row.top - up, row.width + extraX,
+                               row.height + extraY};
+            if (target.left < 0 || target.top < 0 || target.left + target.width > page().width ||
+                target.top + target.height > page().height) {
+                continue;
+            }
+            if (std::any_of(others.begin(), others.end(),
+                            [&](const TRect& other) { return overlaps(target, other); })) {
+                continue;
+            }
+            const int offCentre = std::abs(2 * left - extraX) + std::abs(2 * up - extraY);
+            if (bestOffCentre < 0 || offCentre < bestOffCentre) {
+                best = target;
+                bestOffCentre = offCentre;
+            }
+        }
+    }
+    return best;
+}
+
+// Places every option button's and the check box's clickable input over its
+// row and the room around it; a target, once grown, is room no later one
+// takes.
+void placeTargets() {
+    std::vector<std::pair<Widget*, TRect>> targets;
+    for (Widget* widget : page().controls) {
+        if (!widget->input.isUndefined()) {
+            targets.emplace_back(widget, widget->bounds);
+        }
+    }
+    for (auto& [widget, target] : targets) {
+        if (!hasMark(widget)) {
+            continue;
+        }
+        std::vector<TRect> others;
+        for (const auto& [other, rect] : targets) {
+            if (other != widget) {
+                others.push_back(rect);
+            }
+        }
+        target = targetOf(widget, others);
+        setStyle(widget->input, "left", px(target.left - widget->bounds.left));
+        setStyle(widget->input, "top", px(target.top - widget->bounds.top));
+        setStyle(widget->input, "width", px(target.width));
+        setStyle(widget->input, "height", px(target.height));
+    }
+}
+
 } // namespace
 
 Widget* createWindow() {
@@ -121,13 +209,26 @@ Widget* createControl(Widget* window, Kind kind, const std::string& name,
         break;
     case Kind::Option:
     case Kind::Check: {
+        // The mark first: it is the label's control, so hovering and pressing
+        // anywhere on the row show on it as they did on a lone input.
+        const char* type = kind == Kind::Option ? "radio" : "checkbox";
         w->element = create("label");
         w->element.set("className", "option");
+        w->mark = create("input");
+        w->mark.set("type", type);
+        w->mark.set("className", "mark");
+        w->mark.call<void>("setAttribute", val("inert"), val(""));
+        w->element.call<void>("appendChild", w->mark);
         w->input = create("input");
-        w->input.set("type", kind == Kind::Option ? "radio" : "checkbox");
+        w->input.set("type", type);
+        w->input.set("className", "target");
+        // Named by its caption unless the program describes it otherwise; the
+        // caption itself is then only a picture (a selector's is cut off).
+        w->input.call<void>("setAttribute", val("aria-label"), val(caption));
         w->element.call<void>("appendChild", w->input);
         val text = create("span");
         text.set("textContent", caption);
+        text.call<void>("setAttribute", val("aria-hidden"), val("true"));
         w->element.call<void>("appendChild", text);
         break;
     }
@@ -148,6 +249,7 @@ Widget* createControl(Widget* window, Kind kind, const std::string& name,
         page().buttons.push_back(w);
     }
     window->element.call<void>("appendChild", w->element);
+    page().controls.push_back(w);
     return w;
 }
 
@@ -158,6 +260,7 @@ void destroy(Widget* widget) {
     std::replace(page().buttons.begin(), page().buttons.end(), widget,
                  static_cast<Widget*>(nullptr));
     std::erase(page().tabOrder, widget);
+    std::erase(page().controls, widget);
     if (!widget->element.isUndefined() && !widget->isWindow) {
         widget->element.call<void>("remove");
     }
@@ -171,6 +274,8 @@ void setWindowCaption(Widget*, const std::string& caption) {
 void setWindowSize(Widget* window, int width, int height) {
     setStyle(window->element, "width", px(width));
     setStyle(window->element, "height", px(height));
+    page().width = width;
+    page().height = height;
     val::global("ladderFit")();
 }
 
@@ -184,6 +289,8 @@ void setWindowFont(Widget* window, const TFont& font, double zoom) {
 }
 
 void showWindow(Widget* window) {
+    page().shown = true;
+    placeTargets();
     setStyle(window->element, "visibility", "visible");
 }
 
@@ -200,14 +307,21 @@ void setEnabled(Widget* widget, bool enabled) {
     if (!widget->input.isUndefined()) {
         widget->input.set("disabled", !enabled);
     }
+    if (hasMark(widget)) {
+        widget->mark.set("disabled", !enabled);
+    }
     widget->element["classList"].call<void>("toggle", val("disabled"), val(!enabled));
 }
 
 void setBounds(Widget* widget, const TRect& shown, double) {
+    widget->bounds = shown;
     setStyle(widget->element, "left", px(shown.left));
     setStyle(widget->element, "top", px(shown.top));
     setStyle(widget->element, "width", px(shown.width));
     setStyle(widget->element, "height", px(shown.height));
+    if (page().shown) {
+        placeTargets();
+    }
 }
 
 void placeLabel(Widget* widget, int left, int top, double) {
@@ -244,6 +358,9 @@ void setButtonColor(Widget* widget, TColor color) {
 
 void showMark(Widget* widget, bool checked) {
     widget->input.set("checked", checked);
+    if (hasMark(widget)) {
+        widget->mark.set("checked", checked);
+    }
 }
 
 void describe(Widget* widget, const std::string& name, const std::string& description) {

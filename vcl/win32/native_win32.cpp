@@ -3,15 +3,20 @@
 // window with a fixed client area and no sizing border or minimise/maximise
 // box, the message loop Windows' own (IsDialogMessage gives Tab and Space),
 // the error box the standard message box. Option buttons are
-// BS_RADIOBUTTON, not the auto style: the program sets their marks. What the
-// backend keeps lives in its widgets (the form's window keeps its controls,
-// colour and brushes) and in the one Backend below. A call of Windows that
-// fails to make a window stops the start-up with what failed.
+// BS_RADIOBUTTON, not the auto style: the program sets their marks. Every
+// control answers a screen reader's WM_GETOBJECT itself (accessible_win32.h),
+// so the program's thread is a COM apartment. What the backend keeps lives in
+// its widgets (the form's window keeps its controls, colour and brushes) and
+// in the one Backend below. A call of Windows that fails to make a window
+// stops the start-up with what failed.
 
+#include "accessible_win32.h"
 #include "native.h"
 #include "win32_backend.h"
 
 #include <commctrl.h>
+#include <objbase.h>
+#include <oleacc.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -32,6 +37,9 @@ struct Widget {
     bool ownColor = false;
     HFONT font = nullptr;
     bool enabled = true;
+    // A control's: what a screen reader hears, and the object it asks.
+    Described described;
+    ControlAccessible* accessible = nullptr;
 
     // The form's window only: its controls by their id - 100, its colour, and
     // the brushes it paints with.
@@ -47,6 +55,7 @@ const wchar_t* const kFormClass = L"LadderForm";
 // What is the same for every window of the program.
 struct Backend {
     bool classRegistered = false;
+    bool comStarted = false; // the apartment screen readers' questions come through
     std::function<void()> settingsChanged;
 };
 
@@ -131,6 +140,45 @@ Widget* widgetOf(HWND hwnd) {
     }
     Widget* w = controlOf(formOf(GetAncestor(hwnd, GA_ROOT)), GetDlgCtrlID(hwnd));
     return w != nullptr && w->hwnd == hwnd ? w : nullptr;
+}
+
+// A screen reader asks the control's own window; the object it gets lives
+// on after the window only as a disconnected shell.
+LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                             DWORD_PTR data) {
+    auto* w = reinterpret_cast<Widget*>(data);
+    switch (message) {
+    case WM_GETOBJECT:
+        if (static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT && backend().comStarted) {
+            return answerClientObject(w->accessible, hwnd, w->described, wParam);
+        }
+        break;
+    case WM_NCDESTROY:
+        disconnect(w->accessible);
+        RemoveWindowSubclass(hwnd, controlProc, id);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+LONG roleOf(Kind kind) {
+    switch (kind) {
+    case Kind::Edit:
+        return ROLE_SYSTEM_TEXT;
+    case Kind::Label:
+        return ROLE_SYSTEM_STATICTEXT;
+    case Kind::Option:
+        return ROLE_SYSTEM_RADIOBUTTON;
+    case Kind::Check:
+        return ROLE_SYSTEM_CHECKBUTTON;
+    case Kind::Push:
+        return ROLE_SYSTEM_PUSHBUTTON;
+    case Kind::StatusBar:
+        return ROLE_SYSTEM_STATUSBAR;
+    }
+    return ROLE_SYSTEM_CLIENT;
 }
 
 LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -278,7 +326,11 @@ Widget* createControl(Widget* window, Kind kind, const std::string& name,
     w->kind = kind;
     w->window = window;
     w->clicked = std::move(clicked);
+    w->described.role = roleOf(kind);
     window->controls.push_back(w);
+    if (!SetWindowSubclass(hwnd, controlProc, 1, reinterpret_cast<DWORD_PTR>(w))) {
+        failed("prepare the control " + name + " for screen readers");
+    }
     return w;
 }
 
@@ -298,6 +350,7 @@ void destroy(Widget* widget) {
     if (IsWindow(widget->hwnd)) {
         DestroyWindow(widget->hwnd);
     }
+    disconnect(widget->accessible); // its window went before it
     if (widget->font != nullptr) {
         DeleteObject(widget->font);
     }
@@ -414,9 +467,13 @@ void showMark(Widget* widget, bool checked) {
     SendMessageW(widget->hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-// Windows' screen readers (through UI Automation) name a control by its
-// caption; boxes have none, so their names are not told here.
-void describe(Widget*, const std::string&, const std::string&) {}
+// Boxes have no caption of their own and option buttons a short one, so
+// their described names are what a screen reader says (through the control's
+// accessible object); the others go by their caption.
+void describe(Widget* widget, const std::string& name, const std::string& description) {
+    widget->described.name = wide(name);
+    widget->described.description = wide(description);
+}
 
 // Windows' screen readers follow the focus and the boxes' values themselves.
 void announce(Widget*, const std::string&) {}
@@ -430,7 +487,13 @@ void setTabOrder(const std::vector<Widget*>& order) {
     }
 }
 
-void initialize() {}
+// Without an apartment the window works as before, but tells screen readers
+// nothing of its own (they fall back to what Windows knows of each window).
+void initialize() {
+    if (!backend().comStarted) {
+        backend().comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    }
+}
 
 void run(Widget* mainWindow) {
     showWindow(mainWindow);
@@ -440,6 +503,10 @@ void run(Widget* mainWindow) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
+    }
+    if (backend().comStarted) {
+        CoUninitialize();
+        backend().comStarted = false;
     }
 }
 
