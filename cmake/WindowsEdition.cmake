@@ -16,12 +16,6 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/Ladder.rc ${CMAKE_BINARY_
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt COPYONLY)
 add_subdirectory(vcl/win32)
 ladder_edition(windows vcl_win32 app/windows/startup_windows.cpp)
-# The window's code for size, as on the web: the circuit arithmetic (the
-# model) keeps its full optimisation, and the window's work is a few hundred
-# property writes an action.
-foreach(target vcl vcl_win32 ladder_app edition_windows)
-    target_compile_options(${target} PRIVATE -Os)
-endforeach()
 
 add_executable(Ladder WIN32
     app/windows/main_windows.cpp
