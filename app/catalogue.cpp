@@ -3,8 +3,8 @@
 #include "app/accessibility.h"
 #include "app/catalogue.h"
 #include "app/i18n.h"
-#include "model/value_text.h"
 #include "app/version.h"
+#include "model/value_text.h"
 
 // The window as designed: one row per control, places and sizes in pixels at
 // 96 dpi. A row is checked against the design by reading it alone; one loop

@@ -138,8 +138,9 @@ std::string translateMessage(const std::string& english) {
             std::string_view(english).substr(1, english.size() - kParseTail.size() - 1);
         return tr(N_("'%1' is not a valid floating point value"), {text});
     }
-    for (const char* fixed : {N_("Invalid floating point operation"),
-                              N_("Floating point division by zero"), N_("Floating point overflow")}) {
+    for (const char* fixed :
+         {N_("Invalid floating point operation"), N_("Floating point division by zero"),
+          N_("Floating point overflow")}) {
         if (english == fixed) {
             return tr(fixed);
         }

@@ -7,7 +7,6 @@
 #include "app/form2.h"
 #include "app/i18n.h"
 
-
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>

@@ -21,8 +21,8 @@ std::string language() {
     std::string chosen;
     for (int i = 1; arguments != nullptr && i + 1 < count; ++i) {
         if (std::wstring(arguments[i]) == L"--lang") {
-            const int bytes = WideCharToMultiByte(CP_UTF8, 0, arguments[i + 1], -1, nullptr, 0,
-                                                  nullptr, nullptr);
+            const int bytes =
+                WideCharToMultiByte(CP_UTF8, 0, arguments[i + 1], -1, nullptr, 0, nullptr, nullptr);
             chosen.assign(static_cast<std::size_t>(bytes > 0 ? bytes - 1 : 0), '\0');
             WideCharToMultiByte(CP_UTF8, 0, arguments[i + 1], -1, chosen.data(), bytes, nullptr,
                                 nullptr);

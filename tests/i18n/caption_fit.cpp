@@ -109,8 +109,9 @@ int main(int argc, char* argv[]) {
         const QFontMetrics metrics = widget->fontMetrics();
         int extra = 0, room = 0;
         if (button != nullptr && button->isCheckable()) {
-            extra = widget->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, widget) +
-                    widget->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, widget);
+            extra =
+                widget->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, widget) +
+                widget->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, widget);
             room = widget->width();
         } else if (button != nullptr) {
             room = widget->width() -

@@ -27,18 +27,18 @@ TEST(LanguageChoice, FirstPreferredLanguageTheProgramHas) {
     };
     const Case cases[] = {
         // what                           preferred                      chosen
-        {"a locale name",                 {"de_DE.UTF-8"},               "de"},
-        {"a web tag",                     {"pt-BR"},                     "pt_BR"},
-        {"another region, same language", {"pt_PT.UTF-8"},              "pt_BR"},
-        {"language only",                 {"fr"},                        "fr"},
-        {"upper case",                    {"IT"},                        "it"},
-        {"first one the program has",     {"ja_JP", "nl", "es_AR"},      "es"},
-        {"English before German",         {"en_GB", "de"},               "en"},
-        {"C means English",               {"C", "de"},                   "en"},
-        {"POSIX means English",           {"POSIX"},                     "en"},
-        {"none the program has",          {"ja", "zh_CN"},               "en"},
-        {"nothing preferred",             {},                            "en"},
-        {"empty entries are passed over", {"", "it_IT@euro"},            "it"},
+        {"a locale name", {"de_DE.UTF-8"}, "de"},
+        {"a web tag", {"pt-BR"}, "pt_BR"},
+        {"another region, same language", {"pt_PT.UTF-8"}, "pt_BR"},
+        {"language only", {"fr"}, "fr"},
+        {"upper case", {"IT"}, "it"},
+        {"first one the program has", {"ja_JP", "nl", "es_AR"}, "es"},
+        {"English before German", {"en_GB", "de"}, "en"},
+        {"C means English", {"C", "de"}, "en"},
+        {"POSIX means English", {"POSIX"}, "en"},
+        {"none the program has", {"ja", "zh_CN"}, "en"},
+        {"nothing preferred", {}, "en"},
+        {"empty entries are passed over", {"", "it_IT@euro"}, "it"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(i18n::choose(c.preferred), c.chosen) << c.what;
@@ -120,8 +120,8 @@ TEST_F(German, CaptionsNamesPromptsAndMessagesAreTheCataloguesWords) {
     EXPECT_EQ(windowOf(f)->windowTitle().toStdString(), i18n::tr("Ladder Circuit Computatios:"));
     EXPECT_NE(windowOf(f)->windowTitle(), "Ladder Circuit Computatios:");
     const std::pair<TControl*, const char*> captions[] = {
-        {f->btnTransfer, "Transfer Source Values"}, {f->btnComputeALL, "Compute ALL Values"},
-        {f->ckEnable_Comments, "Enable Comments"},  {f->Label25, "Source Voltage"},
+        {f->btnTransfer, "Transfer Source Values"},     {f->btnComputeALL, "Compute ALL Values"},
+        {f->ckEnable_Comments, "Enable Comments"},      {f->Label25, "Source Voltage"},
         {f->lblStep_by_Step, "(Step_by_Step_Process)"},
     };
     for (const auto& [control, english] : captions) {
