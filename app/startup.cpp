@@ -14,10 +14,6 @@ void useDecimalSeparator(const std::string& separator) {
     }
 }
 
-void useLanguage(const std::string& code) {
-    i18n::setLanguage(code);
-}
-
 void createMainWindow(vcl::TApplication& application) {
     // The model's messages in the window's language.
     application.SetMessageText(i18n::translateMessage);

@@ -28,9 +28,6 @@ void followRegionalSettings();
 // untouched design-time numbers with it. Every edition's settings go here.
 void useDecimalSeparator(const std::string& separator);
 
-// Chooses the language of the window's texts, before the window is made.
-void useLanguage(const std::string& code);
-
 // The languages the user prefers, most wanted first, as the edition's
 // platform tells them (the environment, the browser, Windows' UI languages).
 std::vector<std::string> userLanguages();

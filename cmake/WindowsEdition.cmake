@@ -39,6 +39,7 @@ add_executable(msaa_client tests/windows/msaa_client.cpp)
 target_compile_definitions(msaa_client PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
                                                _WIN32_WINNT=0x0A00)
 target_link_libraries(msaa_client PRIVATE oleacc ole32 oleaut32 uuid)
+target_include_directories(msaa_client PRIVATE ${PROJECT_SOURCE_DIR})
 ladder_strict_warnings(msaa_client)
 
 # A zip for download: the program alone (nothing to install).

@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: snapshot OUT.png [control ...]\n");
         return 2;
     }
-    app::useLanguage(i18n::choose(app::userLanguages())); // as the program chooses
+    i18n::setLanguage(i18n::choose(app::userLanguages())); // as the program chooses
     vcl::TApplication application;
     if (startShown(application, [](const std::string&, const std::string& text) {
             std::fprintf(stderr, "error box: %s\n", text.c_str());

@@ -83,8 +83,8 @@ int answerCommandLine(int argc, char* argv[]) {
     }
     const bool parsed = parser.parse(arguments);
     // The language of the window and of these answers: --lang, else the user's.
-    app::useLanguage(parser.isSet(lang) ? parser.value(lang).toStdString()
-                                        : i18n::choose(app::userLanguages()));
+    i18n::setLanguage(parser.isSet(lang) ? parser.value(lang).toStdString()
+                                         : i18n::choose(app::userLanguages()));
     if (!parsed) {
         std::fprintf(stderr, "Ladder: %s\nTry 'Ladder --help'.\n", qPrintable(parser.errorText()));
         return 2;

@@ -58,7 +58,7 @@ void followRegionalSettings() {
 }
 
 void startUp(vcl::TApplication& application) {
-    useLanguage(i18n::choose(userLanguages()));
+    i18n::setLanguage(i18n::choose(userLanguages()));
     translatePage();
     followRegionalSettings();
     createMainWindow(application);

@@ -36,7 +36,7 @@ std::string language() {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     try {
-        app::useLanguage(language());
+        i18n::setLanguage(language());
         vcl::TApplication application;
         app::startUp(application);
         application.Run();

@@ -126,7 +126,7 @@ int main(int argc, char* argv[]) {
     const QTemporaryDir settings; // nothing remembered from the user's runs
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     vcl::TApplication application;
-    app::useLanguage(probe::option(argc, argv, "--lang", i18n::choose(app::userLanguages())));
+    i18n::setLanguage(probe::option(argc, argv, "--lang", i18n::choose(app::userLanguages())));
     TForm2* f = startShown(application, {});
     if (f == nullptr) {
         return 1;

@@ -2,6 +2,7 @@
 // edition; what a control shows comes from the edition's NativeView.
 
 #include "tests/crosscheck/probe.h"
+#include "tests/crosscheck/json.h"
 
 #include <cstdio>
 #include <iostream>
@@ -9,23 +10,6 @@
 namespace probe {
 
 namespace {
-
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
-}
 
 const char* flag(bool value) {
     return value ? "true" : "false";

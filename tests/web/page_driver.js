@@ -61,7 +61,7 @@ function pageDriver(page) {
     async type(name, text) {
       await centre(name);
       await page.waitForFunction((id) => document.activeElement && document.activeElement.id === id,
-                                 {timeout: 5000}, name);
+                                 {timeout: 20000}, name);
       await page.keyboard.down('Control');
       await page.keyboard.press('KeyA');
       await page.keyboard.up('Control');

@@ -100,7 +100,7 @@ TEST(Translation, MessagesKeepTheStudentsTextWhole) {
 class German : public WindowTest {
 protected:
     void SetUp() override {
-        app::useLanguage("de");
+        i18n::setLanguage("de");
         start();
     }
     static std::string caption(TControl* control) {

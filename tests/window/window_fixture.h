@@ -5,6 +5,7 @@
 // messages instead of opening.
 
 #include "app/form2.h"
+#include "app/i18n.h"
 #include "model/circuit_values.h"
 #include "model/value_text.h"
 #include "tests/program.h"
@@ -40,7 +41,7 @@ protected:
     void TearDown() override {
         application_.reset();
         model::setDecimalSeparator(".");
-        app::useLanguage("en");
+        i18n::setLanguage("en");
     }
 
     // The window made afresh while the user's decimal separator is `separator`

@@ -12,6 +12,8 @@
 //
 //   msaa_client.exe
 
+#include "tests/crosscheck/json.h"
+
 #include <objbase.h>
 #include <oleacc.h>
 #include <windows.h>
@@ -33,24 +35,9 @@ std::string utf8(const wchar_t* text, int length) {
     return out;
 }
 
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
-}
-
 // A BSTR answer as JSON: null unless the object answered S_OK.
+using probe::quoted;
+
 std::string textAnswer(HRESULT result, BSTR text) {
     std::string out = "null";
     if (result == S_OK) {

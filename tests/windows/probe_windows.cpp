@@ -212,7 +212,7 @@ private:
 
 int main(int argc, char* argv[]) {
     vcl::TApplication application;
-    app::useLanguage(probe::option(argc, argv, "--lang", i18n::choose(app::userLanguages())));
+    i18n::setLanguage(probe::option(argc, argv, "--lang", i18n::choose(app::userLanguages())));
     app::startUp(application);
     if (const std::string separator = probe::option(argc, argv, "--separator", "");
         !separator.empty()) {
