@@ -53,6 +53,11 @@ function pageDriver(page) {
         errors.push(await page.$eval('#errorText', (e) => e.textContent));
         await page.keyboard.press('Enter');
       }
+      if (errors.length) {
+        // The box hands the keyboard back when its close event runs, a task
+        // after the key: wait for it, as a student's next click would.
+        await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
+      }
       return {controls, errors};
     },
     click: centre,
