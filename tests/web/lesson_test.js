@@ -105,6 +105,9 @@ const focusedId = (page) => page.evaluate(() => {
     // A small browser window: the whole window scaled down, clicks landing.
     page = await openProgram(browser, url);
     await page.setViewport({width: 700, height: 418});
+    // The page fits itself on the resize event, a task after the new size.
+    await page.waitForFunction(() => document.getElementById('area').style.transform !== 'scale(1)',
+                               {timeout: 5000}).catch(() => {});
     const scale = await page.$eval('#area', (e) => e.getBoundingClientRect().width / 1400);
     expect('scaled to half', Math.round(scale * 100), 50);
     await click(page, 'btnComputeALL');
