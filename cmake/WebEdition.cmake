@@ -1,6 +1,7 @@
 # The web edition: the window and its actions on the DOM backend, linked into
 # ladder.js + ladder.wasm, and the page's own files beside them in
-# ${CMAKE_BINARY_DIR}/web: a folder any static web server can serve.
+# ${CMAKE_BINARY_DIR}/web: a folder any static web server can serve, and that
+# also runs opened from disk (ladder-file.js).
 set(LADDER_WEB_DIR ${CMAKE_BINARY_DIR}/web)
 
 add_subdirectory(vcl/dom)
@@ -9,21 +10,52 @@ target_compile_options(edition_web PRIVATE -Os)
 target_compile_options(ladder_app PRIVATE -Os)
 target_compile_options(vcl PRIVATE -Os)
 
+set(LADDER_PAGE_LINK_OPTIONS -Os -lembind
+    -sEXPORTED_FUNCTIONS=_main,_ladderClick,_ladderLanguageChanged
+    -sINCOMING_MODULE_JS_API=onRuntimeInitialized,onAbort)
 add_executable(ladder_page app/web/main_web.cpp)
 target_link_libraries(ladder_page PRIVATE edition_web)
 ladder_strict_warnings(ladder_page)
 target_compile_options(ladder_page PRIVATE -Os)
-target_link_options(ladder_page PRIVATE -Os -lembind -sENVIRONMENT=web
-                    -sEXPORTED_FUNCTIONS=_main,_ladderClick,_ladderLanguageChanged
-                    -sINCOMING_MODULE_JS_API=onRuntimeInitialized)
+target_link_options(ladder_page PRIVATE ${LADDER_PAGE_LINK_OPTIONS} -sENVIRONMENT=web)
 set_target_properties(ladder_page PROPERTIES OUTPUT_NAME ladder SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${LADDER_WEB_DIR})
 
-# The page, its style and script, and the icon.
-configure_file(${PROJECT_SOURCE_DIR}/packaging/web/index.html ${LADDER_WEB_DIR}/index.html @ONLY)
-foreach(file ladder.css page.js)
+# The same program with its WebAssembly inside the script: what the page
+# loads when opened from a folder, where browsers fetch no file beside it;
+# and, run in Node.js at build time, what draws the window's start state
+# into the page (make_page.js).
+add_executable(ladder_page_file app/web/main_web.cpp)
+target_link_libraries(ladder_page_file PRIVATE edition_web)
+target_link_options(ladder_page_file PRIVATE ${LADDER_PAGE_LINK_OPTIONS} -sENVIRONMENT=web,node
+                    -sSINGLE_FILE=1)
+set_target_properties(ladder_page_file PROPERTIES OUTPUT_NAME ladder-file SUFFIX .js
+                      RUNTIME_OUTPUT_DIRECTORY ${LADDER_WEB_DIR})
+
+# The page's style and script, its manifest and icons.
+foreach(file ladder.css page.js manifest.webmanifest)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/web/${file} ${LADDER_WEB_DIR}/${file} COPYONLY)
 endforeach()
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${LADDER_WEB_DIR}/LICENSE.txt COPYONLY)
-configure_file(${PROJECT_SOURCE_DIR}/packaging/linux/icons/ladder-48.png
-               ${LADDER_WEB_DIR}/ladder-48.png COPYONLY)
+foreach(size 48 192 512)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/linux/icons/ladder-${size}.png
+                   ${LADDER_WEB_DIR}/ladder-${size}.png COPYONLY)
+endforeach()
+
+# The page itself, with the window's start state in every language, and the
+# service worker that keeps all of it for use offline.
+file(STRINGS ${PROJECT_SOURCE_DIR}/po/LINGUAS LADDER_LANGUAGES REGEX "^[^#]")
+configure_file(${PROJECT_SOURCE_DIR}/packaging/web/index.html ${CMAKE_BINARY_DIR}/index.in.html @ONLY)
+set(page_inputs ladder.css page.js manifest.webmanifest LICENSE.txt ladder-48.png ladder-192.png
+    ladder-512.png)
+list(TRANSFORM page_inputs PREPEND ${LADDER_WEB_DIR}/)
+find_program(NODE node REQUIRED)
+add_custom_command(OUTPUT ${LADDER_WEB_DIR}/index.html ${LADDER_WEB_DIR}/service-worker.js
+    COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/packaging/web/make_page.js
+            $<TARGET_FILE:ladder_page_file> ${CMAKE_BINARY_DIR}/index.in.html ${LADDER_WEB_DIR}
+            ${PROJECT_VERSION} en ${LADDER_LANGUAGES}
+    DEPENDS ladder_page ladder_page_file ${PROJECT_SOURCE_DIR}/packaging/web/make_page.js
+            ${PROJECT_SOURCE_DIR}/packaging/web/service-worker.js ${CMAKE_BINARY_DIR}/index.in.html
+            ${page_inputs}
+    COMMENT "Writing the page with the window's start state")
+add_custom_target(web_page ALL DEPENDS ${LADDER_WEB_DIR}/index.html)

@@ -23,8 +23,9 @@ val byId(const char* id) {
 }
 
 // The page's own texts in the window's language: its title, the line under
-// the window (with the licence's link where the translation puts it) and the
-// page shown after EXIT.
+// the window (with the licence's link where the translation puts it), the
+// page shown after EXIT, the hint to turn a phone and what to do where the
+// program cannot run.
 void translatePage() {
     std::string tag = i18n::language();
     for (char& c : tag) {
@@ -43,6 +44,12 @@ void translatePage() {
     byId("aboutAfter").set("textContent", link == std::string::npos ? "" : about.substr(link + 2));
     byId("endedText").set("textContent", std::string(i18n::tr(N_("The program has ended."))));
     byId("again").set("textContent", std::string(i18n::tr(N_("Start it again"))));
+    byId("turnHint").set("textContent",
+                         std::string(i18n::tr(N_("Turn the phone sideways for a larger window."))));
+    byId("cannotRun").set("textContent",
+                          std::string(i18n::tr(N_("This browser does not run the program from a "
+                                                  "folder: open the page from a web address, or "
+                                                  "in another browser."))));
 }
 
 } // namespace

@@ -2,33 +2,26 @@
 // clicks on the controls to it, the error box, the end, and the language.
 'use strict';
 
-// The whole 1400 x 800 window scales uniformly to fill the browser's window,
-// above the line that names the program and its licence.
-function ladderFit() {
-  const area = document.getElementById('area');
-  const form = document.getElementById('form');
-  const about = document.getElementById('about');
-  const width = form.offsetWidth || 1400, height = form.offsetHeight || 800;
-  const room = window.innerHeight - (about ? about.offsetHeight : 0);
-  const scale = Math.min(window.innerWidth / width, room / height);
-  area.style.transform = 'scale(' + scale + ')';
-  area.style.left = Math.max(0, (window.innerWidth - width * scale) / 2) + 'px';
-  area.style.top = Math.max(0, (room - height * scale) / 2) + 'px';
-  // The focus ring stays at least 2 CSS pixels wide on the screen; where the
-  // window is scaled down it is drawn wider, so its edges' smoothing leaves
-  // 2 whole pixels of it.
-  area.style.setProperty('--ring-unit', String(scale >= 1 ? 1 : 1.5 / scale));
-}
 window.addEventListener('resize', ladderFit);
 
 // Option buttons, the check box and the push button carry their number in
 // data-control; a click (or Space) on one runs the program's click for it.
 // An option's drawn mark then shows what its input holds, whether the program
 // set it or the browser's own click did.
+//
+// Until the program has taken the window over, the window on the page is its
+// start state drawn from HTML: a click (or Space, or Enter) on a button there
+// waits, and runs on the program's own button as soon as it is there.
 document.addEventListener('click', (event) => {
   const target = event.target;
   if (target instanceof HTMLElement && target.dataset.control !== undefined &&
       document.getElementById('form').contains(target)) {
+    if (!ladderRunning) {
+      event.preventDefault(); // the start state stays as drawn
+      ladderWaiting.push(target.closest('#form > *').id);
+      document.documentElement.classList.add('waiting');
+      return;
+    }
     Module._ladderClick(Number(target.dataset.control));
     const mark = target.parentElement.querySelector('input.mark');
     if (mark) mark.checked = target.checked;
@@ -84,22 +77,60 @@ function ladderEnded() {
   document.getElementById('again').focus();
 }
 
-// The languages the student wants, the page address's ?lang=CODE first.
-function ladderLanguages() {
-  const chosen = new URLSearchParams(window.location.search).get('lang');
-  return (chosen ? [chosen] : []).concat(Array.from(navigator.languages || [navigator.language]));
-}
-
-// The decimal separator the browser's language writes.
-function ladderDecimalSeparator() {
-  try {
-    const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-    const decimal = parts.find((part) => part.type === 'decimal');
-    return decimal ? decimal.value : '.';
-  } catch (error) {
-    return '.';
-  }
-}
 window.addEventListener('languagechange', () => Module._ladderLanguageChanged());
 
-var Module = { onRuntimeInitialized: ladderFit };
+// The program: from a folder (file://), where browsers fetch nothing beside
+// the page, the one script that carries its WebAssembly inside.
+let ladderRunning = false;
+const ladderWaiting = [];
+let ladderFocusBefore = null;
+var Module = { onRuntimeInitialized: ladderFit, onAbort: ladderCannotRun };
+
+function ladderLoadProgram() {
+  const script = document.createElement('script');
+  script.src = window.location.protocol === 'file:' ? 'ladder-file.js' : 'ladder.js';
+  script.onerror = ladderCannotRun;
+  document.body.appendChild(script);
+}
+
+// The program takes the window over: the start state's elements go (its own
+// are built in the same task, so nothing blank is ever drawn), and the
+// keyboard's place is noted, to go back where it was.
+function ladderTakeOver() {
+  const focused = document.activeElement && document.activeElement.closest('#form > *');
+  ladderFocusBefore = focused ? focused.id : null;
+  document.getElementById('form').replaceChildren();
+}
+
+// The program's window is up: the keyboard back in its place, and the
+// clicks that waited run, in order.
+function ladderReady() {
+  ladderRunning = true;
+  document.documentElement.classList.remove('waiting');
+  if (ladderFocusBefore) {
+    const control = document.getElementById(ladderFocusBefore);
+    const input = control && (control.dataset.control !== undefined || control.tagName === 'INPUT'
+                                  ? control : control.querySelector('input.target'));
+    if (input) input.focus();
+  }
+  for (const id of ladderWaiting.splice(0)) {
+    const control = document.getElementById(id);
+    const input = control && (control.dataset.control !== undefined ? control
+                                                                    : control.querySelector('[data-control]'));
+    if (input && !input.disabled) input.click();
+  }
+}
+
+// The program could not start (a browser that refuses to run it from a
+// folder, or a file missing): the page says what to do instead.
+function ladderCannotRun() {
+  document.documentElement.classList.remove('waiting');
+  document.getElementById('cannotRun').hidden = false;
+}
+
+ladderLoadProgram();
+
+// Kept for use offline (a page from a folder has no service worker).
+if ('serviceWorker' in navigator && window.location.protocol !== 'file:') {
+  window.addEventListener('load', () => navigator.serviceWorker.register('service-worker.js').catch(() => {}));
+}

@@ -8,9 +8,10 @@ const path = require('path');
 const puppeteer = require('puppeteer-core');
 
 const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-               '.wasm': 'application/wasm', '.png': 'image/png'};
+               '.wasm': 'application/wasm', '.png': 'image/png',
+               '.webmanifest': 'application/manifest+json'};
 
-function serve(folder) {
+function serve(folder, port = 0) {
   return new Promise((resolve) => {
     const server = http.createServer((request, response) => {
       const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -24,7 +25,7 @@ function serve(folder) {
                                'Cache-Control': 'no-store'});
       fs.createReadStream(file).pipe(response);
     });
-    server.listen(0, '127.0.0.1', () => resolve(server));
+    server.listen(port, '127.0.0.1', () => resolve(server));
   });
 }
 
@@ -57,7 +58,7 @@ async function openProgram(browser, url, language = 'en-US') {
   const problems = [];
   page.on('pageerror', (error) => problems.push(String(error)));
   await page.goto(url);
-  await page.waitForFunction(() => document.getElementById('form').style.visibility === 'visible');
+  await page.waitForFunction(() => typeof ladderRunning !== 'undefined' && ladderRunning); // the program's own window
   page.problems = problems;
   return page;
 }

@@ -1,15 +1,16 @@
 // The strongest check of the web edition: the same scripted steps (a whole
 // lesson, the fault cases, and seeded random walks of clicks and typed texts)
 // played on the desktop window (offscreen, desktop_runner) and on the page in
-// Chromium with real mouse and keyboard events; after every step every
+// Chromium or Firefox with real mouse and keyboard events; after every step every
 // control's visibility, enabled and checked state, colour, read-only flag,
 // text and caption, and any error box, must be the same. Under "." in English
 // and under "," in German.
 //
-//   node crosscheck.js PATH/TO/desktop_runner PATH/TO/web-folder
+//   node crosscheck.js PATH/TO/desktop_runner PATH/TO/web-folder [chromium|firefox]
 'use strict';
 const path = require('path');
-const [runner, webFolder] = process.argv.slice(2).map((p) => path.resolve(p));
+const [runner, webFolder] = process.argv.slice(2, 4).map((p) => path.resolve(p));
+const browserName = process.argv[4] || 'chromium';
 require('./prepared.js').requirePrepared(webFolder);
 const {serve, launch, openProgram} = require('./browser.js');
 const {pageDriver} = require('./page_driver.js');
@@ -22,7 +23,7 @@ const {record, recordOnDesktop, sameSteps} = require('../crosscheck/recorder.js'
 (async () => {
   const server = await serve(webFolder);
   const url = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await launch();
+  const browser = await launch(browserName);
   const scripts = {lesson: LESSON, faults: FAULTS};
   for (const seed of [1, 2, 3]) scripts[`walk ${seed}`] = randomWalk(seed, walkSteps);
   let failed = false, compared = 0;

@@ -1,9 +1,9 @@
-// A whole lesson on the page in Chromium, by real mouse and keyboard events,
+// A whole lesson on the page in Chromium or Firefox, by real mouse and keyboard events,
 // checking what the student sees: the numbers, the error box, the keyboard
 // walk, the fit to a small browser window, the language's separator and the
 // end of the program.
 //
-//   node lesson_test.js PATH/TO/web-folder
+//   node lesson_test.js PATH/TO/web-folder [chromium|firefox]
 'use strict';
 const path = require('path');
 require('./prepared.js').requirePrepared(path.resolve(process.argv[2]));
@@ -35,21 +35,21 @@ const focusedId = (page) => page.evaluate(() => {
 (async () => {
   const server = await serve(path.resolve(process.argv[2]));
   const url = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await launch();
+  const browser = await launch(process.argv[3] || 'chromium');
   try {
     // The reduction by the keyboard: Tab to the transfer, then Space, Space...
     let page = await openProgram(browser, url);
     await page.focus('#sVolts');
     for (let i = 0; i < 130 && (await focusedId(page)) !== 'btnTransfer'; ++i) await page.keyboard.press('Tab');
     expect('Tab reaches the transfer', await focusedId(page), 'btnTransfer');
-    await page.keyboard.press('Space');
+    await page.keyboard.press(' ');
     expect('R1 transferred', await value(page, 'nmeR1'), '12 K');
     await page.keyboard.press('Tab');
     const told = () => page.$eval('#announcer', (e) => e.textContent);
     for (const [box, text, name] of [['nmeReq1', '13.7 K', 'R(eq1)'], ['nmeReq2', '4.544 K', 'R(eq2)'],
                                      ['nmeReq3', '21.844 K', 'R(eq3)'], ['nmeReq4', '10.961 K', 'R(eq4)'],
                                      ['nmeRT', '40.961 K', 'RT']]) {
-      await page.keyboard.press('Space');
+      await page.keyboard.press(' ');
       expect(`${box} by Space`, await value(page, box), text);
       expect(`${box} told`, (await told()).startsWith(`${name} ${text}`), true);
     }

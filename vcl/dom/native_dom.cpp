@@ -178,7 +178,10 @@ void placeTargets() {
 
 } // namespace
 
+// The page shows the window's start state drawn from HTML until the program
+// is loaded; the program's own elements take its place.
 Widget* createWindow() {
+    val::global("ladderTakeOver")();
     auto* window = new Widget;
     window->element = document().call<val>("getElementById", std::string("form"));
     window->isWindow = true;
@@ -392,6 +395,7 @@ void initialize() {}
 
 void run(Widget* mainWindow) {
     showWindow(mainWindow);
+    val::global("ladderReady")();
 }
 
 void showErrorBox(Widget*, const std::string& title, const std::string& text) {

@@ -1,0 +1,160 @@
+// Writes the page's index.html with the window's start state already in it,
+// in every language the program speaks, and the service worker that keeps the
+// page's files for use offline.
+//
+// The start state comes from the program itself: run in Node.js on a small
+// stand-in for the page's document, once per language, it builds its window,
+// and the elements it made are written out as HTML (only those shown: the
+// rest are not drawn). The browser draws that at once; the program, once
+// loaded, replaces it with its own elements, which look the same.
+//
+//   node make_page.js PROGRAM.js PAGE.in.html WEB-FOLDER VERSION LANGUAGE...
+'use strict';
+const crypto = require('crypto');
+const {execFileSync} = require('child_process');
+const fs = require('fs');
+const path = require('path');
+
+// --- The stand-in document: what the program's backend calls, no more. ---
+
+class Element {
+  constructor(tag) {
+    this.tagName = tag;
+    this.children = [];
+    this.attributes = new Map();
+    this.style = {};
+    this.dataset = {};
+    this.parentNode = null;
+    this.textContent = '';
+    if (tag === 'input') this.value = '';
+    const classes = new Set();
+    this.classList = {
+      toggle: (name, on) => (on ? classes.add(name) : classes.delete(name)),
+      values: () => [...classes],
+    };
+  }
+  setAttribute(name, value) { this.attributes.set(name, String(value)); }
+  appendChild(child) {
+    if (child.parentNode) child.remove();
+    child.parentNode = this;
+    this.children.push(child);
+    return child;
+  }
+  remove() {
+    if (!this.parentNode) return;
+    const siblings = this.parentNode.children;
+    siblings.splice(siblings.indexOf(this), 1);
+    this.parentNode = null;
+  }
+  focus() { globalThis.document.activeElement = this; }
+  setSelectionRange() {}
+}
+
+const escapeText = (text) => String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+const escapeAttribute = (text) => escapeText(text).replace(/"/g, '&quot;');
+const kebab = (name) => name.replace(/[A-Z]/g, (letter) => '-' + letter.toLowerCase());
+
+function styleOf(element) {
+  return Object.entries(element.style).filter(([, value]) => value !== '')
+    .map(([name, value]) => `${kebab(name)}:${value}`).join(';');
+}
+
+// An element as HTML: its properties as the attributes that show the same.
+function html(element) {
+  const attributes = [];
+  const add = (name, value) => attributes.push(value === true ? name : `${name}="${escapeAttribute(value)}"`);
+  if (element.id) add('id', element.id);
+  const classes = [element.className, ...element.classList.values()].filter(Boolean).join(' ');
+  if (classes) add('class', classes);
+  if (element.type) add('type', element.type);
+  if (element.tagName === 'input' && element.value !== '') add('value', element.value);
+  for (const flag of ['checked', 'disabled']) if (element[flag]) add(flag, true);
+  if (element.readOnly) add('readonly', true);
+  if (element.spellcheck === false) add('spellcheck', 'false');
+  if (element.title) add('title', element.title);
+  for (const [name, value] of Object.entries(element.dataset)) add(`data-${kebab(name)}`, value);
+  for (const [name, value] of element.attributes) add(name, value === '' ? true : value);
+  const style = styleOf(element);
+  if (style) add('style', style);
+  const open = `<${element.tagName}${attributes.map((a) => ' ' + a).join('')}>`;
+  if (element.tagName === 'input') return open;
+  return open + (element.children.length ? element.children.map(html).join('') : escapeText(element.textContent)) +
+         `</${element.tagName}>`;
+}
+
+// In a child process: the program's window in one language, as
+// {lang, title, form, texts} on standard output.
+function startState(program, language) {
+  const byId = new Map();
+  const element = (id, tag = 'div') => {
+    if (!byId.has(id)) {
+      const made = new Element(tag);
+      made.id = id;
+      byId.set(id, made);
+    }
+    return byId.get(id);
+  };
+  const documentElement = new Element('html');
+  globalThis.document = {
+    documentElement, title: '', activeElement: null,
+    createElement: (tag) => new Element(tag),
+    getElementById: (id) => element(id),
+  };
+  Object.assign(globalThis, {
+    ladderLanguages: () => [language],
+    ladderDecimalSeparator: () => '.',
+    ladderFit() {}, ladderTakeOver() {}, ladderAnnounce() {}, ladderEnded() {}, ladderShowError() {},
+    ladderReady() {
+      const form = element('form');
+      const shown = form.children.filter((child) => child.style.display !== 'none');
+      const texts = {};
+      for (const [id, e] of byId) if (id !== 'form') texts[id] = e.textContent;
+      process.stdout.write(JSON.stringify({
+        lang: documentElement.lang, title: globalThis.document.title,
+        label: form.attributes.get('aria-label'), style: styleOf(form),
+        form: shown.map(html).join(''), texts,
+      }));
+    },
+  });
+  require(path.resolve(program));
+}
+
+// --- The page ---
+
+function formHtml(state) {
+  return `<div id="form" role="application" aria-label="${escapeAttribute(state.label)}" ` +
+         `style="${state.style}">${state.form}</div>`;
+}
+
+function main() {
+  const [program, template, folder, version, ...languages] = process.argv.slice(2);
+  const states = languages.map((language) => JSON.parse(execFileSync(
+    process.execPath, [__filename, '--start-state', program, language], {encoding: 'utf8'})));
+  const [english, ...others] = states;
+  // The others wait in templates; the page's start script puts the one in
+  // the student's language in the English one's place before it is drawn.
+  const templates = others.map((state) =>
+    `<template data-lang="${state.lang}" data-title="${escapeAttribute(state.title)}" ` +
+    `data-texts="${escapeAttribute(JSON.stringify(state.texts))}">${formHtml(state)}</template>`).join('\n');
+  let page = fs.readFileSync(template, 'utf8');
+  page = page.replace('<!--start state-->', `${formHtml(english)}\n${templates}`);
+  for (const [id, text] of Object.entries(english.texts)) {
+    page = page.replace(new RegExp(`(id="${id}"[^>]*>)[^<]*`), (_, open) => open + escapeText(text));
+  }
+  fs.writeFileSync(path.join(folder, 'index.html'), page);
+
+  // The service worker keeps every file the page loads, under a name made of
+  // the version and the files' own hash: a changed file is a new worker,
+  // which replaces the old files at the next visit with the network.
+  const files = ['./', 'index.html', 'ladder.css', 'page.js', 'ladder.js', 'ladder.wasm', 'ladder-48.png',
+                 'ladder-192.png', 'ladder-512.png', 'manifest.webmanifest', 'LICENSE.txt'];
+  const hash = crypto.createHash('sha256');
+  for (const file of files.slice(1)) hash.update(fs.readFileSync(path.join(folder, file)));
+  const worker = fs.readFileSync(path.join(__dirname, 'service-worker.js'), 'utf8')
+    .replace('@CACHE@', `ladder-${version}-${hash.digest('hex').slice(0, 12)}`)
+    .replace('@FILES@', JSON.stringify(files));
+  fs.writeFileSync(path.join(folder, 'service-worker.js'), worker);
+}
+
+if (process.argv[2] === '--start-state') startState(process.argv[3], process.argv[4]);
+else main();

@@ -1,0 +1,114 @@
+// The window the page draws from its own HTML before the program has loaded
+// is the program's start state: the same picture, title and page texts, in
+// the language and number format the program then chooses; and a click or a
+// key on it before the program is there is not lost but runs once it is.
+//
+//   node start_state_test.js PATH/TO/web-folder
+'use strict';
+const path = require('path');
+require('./prepared.js').requirePrepared(path.resolve(process.argv[2]));
+const {serve, launch} = require('./browser.js');
+
+const failures = [];
+function expect(what, actual, expected) {
+  if (actual !== expected) failures.push(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
+}
+
+// A page whose browser wants these languages; with `hold`, the program's
+// script is held back until release() is called.
+async function open(browser, url, languages, hold) {
+  const page = await browser.newPage();
+  await page.setViewport({width: 1400, height: 818});
+  await page.evaluateOnNewDocument((wanted) => {
+    Object.defineProperty(navigator, 'language', {get: () => wanted[0]});
+    Object.defineProperty(navigator, 'languages', {get: () => wanted});
+  }, languages);
+  const held = [];
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (hold && request.url().endsWith('/ladder.js')) held.push(request);
+    else request.continue();
+  });
+  page.release = () => held.splice(0).forEach((request) => request.continue());
+  await page.goto(url, {waitUntil: 'domcontentloaded'});
+  await page.waitForFunction(() => document.readyState !== 'loading');
+  return page;
+}
+
+const running = (page) => page.waitForFunction(() => typeof ladderRunning !== 'undefined' && ladderRunning);
+const pageTexts = (page) => page.evaluate(() => ({
+  title: document.title, lang: document.documentElement.lang,
+  label: document.getElementById('form').getAttribute('aria-label'),
+  about: document.getElementById('about').textContent.replace(/\s+/g, ' ').trim(),
+  hint: document.getElementById('turnHint').textContent,
+}));
+const value = (page, id) => page.$eval('#' + id, (e) => e.value);
+async function click(page, id) {
+  const box = await (await page.$('#' + id)).boundingBox();
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+(async () => {
+  const server = await serve(path.resolve(process.argv[2]));
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await launch();
+  try {
+    for (const [name, query, languages, r2] of [
+      ['English', '', ['en-US'], '9.1'],
+      ['German', '', ['de-DE'], '9,1'],
+      ['Austrian German', '', ['de-AT', 'en'], '9,1'],
+      ['a language it lacks, then Italian', '', ['ja-JP', 'it-IT'], '9.1'], // ja's separator
+      ['?lang=pt in a French browser', '?lang=pt', ['fr-FR'], '9,1'],
+      ['?lang=xx in a Spanish browser', '?lang=xx', ['es-ES'], '9,1'],
+    ]) {
+      const drawn = await open(browser, url + query, languages, true);
+      const before = {picture: await drawn.screenshot(), texts: await pageTexts(drawn),
+                      r2: await value(drawn, 'sR2')};
+      await drawn.close();
+      const program = await open(browser, url + query, languages, false);
+      await running(program);
+      const after = {picture: await program.screenshot(), texts: await pageTexts(program)};
+      expect(`${name}: the drawn start state looks as the program's`,
+             Buffer.compare(before.picture, after.picture), 0);
+      expect(`${name}: the page's texts`, JSON.stringify(before.texts), JSON.stringify(after.texts));
+      expect(`${name}: a design number`, before.r2, r2);
+      expect(`${name}: the program's design number`, await value(program, 'sR2'), r2);
+      await program.close();
+    }
+
+    // A click on the transfer before the program is there: it waits (the
+    // pointer says so) and runs once the program has taken the window over.
+    let page = await open(browser, url, ['en-US'], true);
+    await click(page, 'btnTransfer');
+    expect('nothing transferred yet', await value(page, 'nmeR1'), '');
+    expect('the wait shown', await page.$eval('html', (e) => e.classList.contains('waiting')), true);
+    page.release();
+    await running(page);
+    expect('the waiting click ran', await value(page, 'nmeR1'), '12 K');
+    expect('the wait over', await page.$eval('html', (e) => e.classList.contains('waiting')), false);
+    await page.close();
+
+    // The keyboard before the program: Tab to the transfer and Space; the
+    // keyboard stays there when the program takes over, and the press runs.
+    page = await open(browser, url, ['en-US'], true);
+    for (let i = 0; i < 40; ++i) {
+      await page.keyboard.press('Tab');
+      if (await page.evaluate(() => document.activeElement.closest('#btnTransfer') !== null)) break;
+    }
+    await page.keyboard.press(' ');
+    page.release();
+    await running(page);
+    expect('Space before the program ran', await value(page, 'nmeR1'), '12 K');
+    expect('the keyboard stayed on its control', await page.evaluate(() =>
+      (document.activeElement.closest('#form > *') || {}).id), 'btnTransfer');
+    await page.close();
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  if (failures.length) {
+    console.error('FAIL:\n  ' + failures.join('\n  '));
+    process.exit(1);
+  }
+  console.log('ok: the page draws the program\'s start state at once, and nothing done before the program is lost');
+})().catch((error) => { console.error(error); process.exit(1); });
