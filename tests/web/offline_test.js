@@ -1,0 +1,136 @@
+// The page away from a web server.
+//   chromium: Chromium finds it installable (manifest, icons, service
+//     worker); after one visit it starts and works with the network gone;
+//     a new build's files replace the kept ones at the next visit with the
+//     network.
+//   both browsers: opened from a folder (file://) it runs; where its program
+//     cannot be loaded there, it says what to do instead.
+//
+//   node offline_test.js PATH/TO/web-folder chromium|firefox
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const {pathToFileURL} = require('url');
+require('./prepared.js').requirePrepared(path.resolve(process.argv[2]));
+const {serve, launch} = require('./browser.js');
+
+const which = process.argv[3] || 'chromium';
+const failures = [];
+function expect(what, actual, expected) {
+  if (actual !== expected) failures.push(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
+}
+
+const running = (page) => page.waitForFunction(() => typeof ladderRunning !== 'undefined' && ladderRunning,
+                                               {timeout: 20000});
+const value = (page, id) => page.$eval('#' + id, (e) => e.value);
+async function click(page, id) {
+  const box = await (await page.$('#' + id)).boundingBox();
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+}
+async function firstSteps(page, where) {
+  await click(page, 'btnTransfer');
+  expect(`${where}: transferred`, await value(page, 'nmeR1'), '12 K');
+  await click(page, 'btnCompute_Req1');
+  expect(`${where}: R(eq1)`, await value(page, 'nmeReq1'), '13.7 K');
+}
+
+// A copy of the page's folder to change, as a new build would.
+function copyOfPage() {
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'ladder-page-'));
+  fs.cpSync(path.resolve(process.argv[2]), copy, {recursive: true});
+  return copy;
+}
+
+async function installedAndOffline(browser) {
+  const folder = copyOfPage();
+  let server = await serve(folder);
+  const port = server.address().port;
+  const url = `http://127.0.0.1:${port}/`;
+  const page = await browser.newPage();
+  await page.setViewport({width: 1400, height: 818});
+  await page.goto(url);
+  await running(page);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 20000});
+
+  const cdp = await page.createCDPSession();
+  const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+  expect('installable', JSON.stringify(installabilityErrors), '[]');
+  const {errors} = await cdp.send('Page.getAppManifest');
+  expect('the manifest reads without errors', JSON.stringify(errors), '[]');
+
+  // The network gone: the server stopped and the browser offline.
+  server.closeAllConnections();
+  await new Promise((resolve) => server.close(resolve));
+  await page.setOfflineMode(true);
+  await page.reload();
+  await running(page);
+  await firstSteps(page, 'offline');
+  await page.goto(url + '?lang=de');
+  await running(page);
+  expect('offline, the address\'s language', await page.$eval('html', (e) => e.lang), 'de');
+
+  // A new build (a changed file, so a new worker): at the next visit with
+  // the network its files replace the kept ones.
+  fs.appendFileSync(path.join(folder, 'ladder.css'), '\n/* the next build */\n');
+  const worker = path.join(folder, 'service-worker.js');
+  const oldCache = fs.readFileSync(worker, 'utf8').match(/const CACHE = '([^']+)'/)[1];
+  fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(oldCache, oldCache + '-next'));
+  server = await serve(folder, port);
+  await page.setOfflineMode(false);
+  await page.goto(url);
+  await page.waitForFunction((name) => caches.keys().then((keys) => keys.join() === name),
+                             {timeout: 20000}, oldCache + '-next').catch(() => {});
+  expect('only the new build is kept', await page.evaluate(() => caches.keys().then((keys) => keys.join())),
+         oldCache + '-next');
+  server.closeAllConnections();
+  await new Promise((resolve) => server.close(resolve));
+  await page.setOfflineMode(true);
+  await page.reload();
+  await running(page);
+  expect('offline, the new build\'s file', await page.evaluate(() =>
+    fetch('ladder.css').then((response) => response.text()).then((text) => text.includes('the next build'))), true);
+  await firstSteps(page, 'offline, the new build');
+  await page.close();
+  fs.rmSync(folder, {recursive: true});
+}
+
+async function fromFolder(browser) {
+  let page = await browser.newPage();
+  await page.setViewport({width: 1400, height: 818});
+  await page.goto(pathToFileURL(path.join(path.resolve(process.argv[2]), 'index.html')).href);
+  await running(page);
+  await firstSteps(page, 'from a folder');
+  await page.close();
+
+  // Where the browser will not load the program beside the page.
+  const folder = copyOfPage();
+  fs.rmSync(path.join(folder, 'ladder-file.js'));
+  page = await browser.newPage();
+  await page.setViewport({width: 1400, height: 818});
+  await page.goto(pathToFileURL(path.join(folder, 'index.html')).href);
+  await page.waitForFunction(() => !document.getElementById('cannotRun').hidden, {timeout: 20000})
+    .catch(() => {});
+  expect('says what to do', await page.$eval('#cannotRun', (e) => e.checkVisibility() ? e.textContent : ''),
+         'This browser does not run the program from a folder: open the page from a web address, ' +
+         'or in another browser.');
+  expect('the window is drawn', await page.$eval('#btnTransfer', (e) => e.checkVisibility()), true);
+  await page.close();
+  fs.rmSync(folder, {recursive: true});
+}
+
+(async () => {
+  const browser = await launch(which);
+  try {
+    if (which === 'chromium') await installedAndOffline(browser);
+    await fromFolder(browser);
+  } finally {
+    await browser.close();
+  }
+  if (failures.length) {
+    console.error('FAIL:\n  ' + failures.join('\n  '));
+    process.exit(1);
+  }
+  console.log(`ok (${which}): ` + (which === 'chromium' ? 'installable, offline after one visit, updated by a new build; ' : '') +
+              'runs from a folder');
+})().catch((error) => { console.error(error); process.exit(1); });
