@@ -10,7 +10,8 @@ target_compile_options(edition_web PRIVATE -Os)
 target_compile_options(ladder_app PRIVATE -Os)
 target_compile_options(vcl PRIVATE -Os)
 
-set(LADDER_PAGE_LINK_OPTIONS -Os -lembind
+# (emmalloc: the smaller allocator; the program allocates little.)
+set(LADDER_PAGE_LINK_OPTIONS -Oz -sMALLOC=emmalloc -lembind
     -sEXPORTED_FUNCTIONS=_main,_ladderClick,_ladderLanguageChanged
     -sINCOMING_MODULE_JS_API=onRuntimeInitialized,onAbort)
 add_executable(ladder_page app/web/main_web.cpp)

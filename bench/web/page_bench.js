@@ -1,7 +1,8 @@
 // The web edition's performance in Debian's Chromium, medians of repeated
-// runs: page load to the first complete paint of the window (cache off)
-// against a floor page (static HTML with as many positioned inputs, labels
-// and radio buttons, made from the real page's counts); every action from
+// runs: page load to the first paint of the window (cache off; the browser's
+// own first-contentful-paint) against a floor page (static HTML with as many
+// positioned inputs, labels and option buttons, made from the real page's
+// counts), and to the program's taking the window over; every action from
 // the click to the end of the next frame; and what the page transfers,
 // compressed.
 //
@@ -15,13 +16,18 @@ const {serve, launch, openProgram} = require('../../tests/web/browser.js');
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// Navigation start to the end of the first frame that shows the window.
+// Navigation start to the first paint, and to the end of the first frame
+// after `ready`.
 async function loadTime(page, url, ready) {
   await page.setCacheEnabled(false);
   await page.goto(url);
   await page.waitForFunction(ready);
+  await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
   return page.evaluate(() => new Promise((resolve) =>
-    requestAnimationFrame(() => setTimeout(() => resolve(performance.now()), 0))));
+    requestAnimationFrame(() => setTimeout(() => resolve({
+      paint: performance.getEntriesByName('first-contentful-paint')[0].startTime,
+      ready: performance.now(),
+    }), 0))));
 }
 
 function floorPage(counts) {
@@ -54,7 +60,7 @@ font:bold 13px 'Times New Roman','Liberation Serif',serif}
   const counts = await page.evaluate(() => ({
     inputs: document.querySelectorAll('#form input[type=text]').length,
     labels: document.querySelectorAll('#form > span').length,
-    radios: document.querySelectorAll('#form input[type=radio]').length,
+    radios: document.querySelectorAll('#form label.option').length,
   }));
   fs.writeFileSync(path.join(floorFolder, 'index.html'), floorPage(counts));
   const floorServer = await serve(floorFolder);
@@ -62,8 +68,7 @@ font:bold 13px 'Times New Roman','Liberation Serif',serif}
 
   const program = [], floor = [];
   for (let i = 0; i < loads; ++i) { // alternating, so both meet the same machine
-    program.push(await loadTime(page, url,
-      () => document.getElementById('form').style.visibility === 'visible'));
+    program.push(await loadTime(page, url, () => typeof ladderRunning !== 'undefined' && ladderRunning));
     floor.push(await loadTime(page, floorUrl, () => document.readyState === 'complete'));
   }
 
@@ -87,7 +92,7 @@ font:bold 13px 'Times New Roman','Liberation Serif',serif}
     for (let i = 0; i < loads; ++i) {
       await page.setCacheEnabled(true);
       await page.goto(url);
-      await page.waitForFunction(() => document.getElementById('form').style.visibility === 'visible');
+      await page.waitForFunction(() => typeof ladderRunning !== 'undefined' && ladderRunning);
       times.push(await page.evaluate((target, steps) => new Promise((resolve) => {
         for (const step of steps) document.querySelector(`#${step} input`).click();
         document.body.getBoundingClientRect(); // the preparation laid out, untimed
@@ -106,14 +111,17 @@ font:bold 13px 'Times New Roman','Liberation Serif',serif}
   floorServer.close();
 
   let raw = 0, compressed = 0;
-  for (const file of fs.readdirSync(folder)) {
+  // What a visit loads: everything but the folder's own copy of the program
+  // (ladder-file.js, for file:// only).
+  for (const file of fs.readdirSync(folder).filter((name) => name !== 'ladder-file.js')) {
     const data = fs.readFileSync(path.join(folder, file));
     raw += data.length;
     compressed += zlib.gzipSync(data, {level: 9}).length;
   }
-  const p = median(program), f = median(floor);
-  console.log(`page load to first complete paint, median of ${loads} (cache off)`);
+  const p = median(program.map((t) => t.paint)), f = median(floor.map((t) => t.paint));
+  console.log(`page load to the first paint of the window, median of ${loads} (cache off)`);
   console.log(`  program ${p.toFixed(1)} ms   floor ${f.toFixed(1)} ms   ratio ${(p / f).toFixed(2)}`);
+  console.log(`  the program's own window up (after its start state): ${median(program.map((t) => t.ready)).toFixed(1)} ms`);
   console.log(`  controls on the floor: ${counts.inputs} inputs, ${counts.labels} labels, ${counts.radios} radios`);
   console.log('click to the end of its work (handler, style, layout) / to the end of the next frame, median:');
   for (const [name, [work, frame]] of Object.entries(actionTimes)) {

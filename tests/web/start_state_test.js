@@ -24,6 +24,7 @@ async function open(browser, url, languages, hold) {
     Object.defineProperty(navigator, 'languages', {get: () => wanted});
   }, languages);
   const held = [];
+  await page.setBypassServiceWorker(true); // every file from the server, where it can be held
   await page.setRequestInterception(true);
   page.on('request', (request) => {
     if (hold && request.url().endsWith('/ladder.js')) held.push(request);
