@@ -3,6 +3,7 @@
 
 #include "actions/common.h"
 #include "app/i18n.h"
+#include "app/start_values.h"
 
 using namespace actions;
 using namespace vcl;
@@ -33,8 +34,44 @@ const Input kInputs[] = {
     {&TForm2::sRL,    &model::CircuitValues::RL,     &TForm2::nmeRL,     " K", 3.9},
 };
 // clang-format on
+static_assert(std::size(kInputs) == app::kStartValueCount);
+
+// This run's original value of an input: given at start, else the factory's.
+double originalValue(const Input& row) {
+    return app::startValues()[static_cast<std::size_t>(&row - kInputs)].value_or(row.factoryValue);
+}
 
 } // namespace
+
+// ------------------------------------------------------------ start values
+
+void TForm2::showStartValues(const std::string& previous) {
+    for (const Input& row : kInputs) {
+        const std::optional<double> given = app::startValues()[static_cast<std::size_t>(&row - kInputs)];
+        if (!given) {
+            continue;
+        }
+        const std::string now = model::generalForm(*given);
+        std::string before = now;
+        if (const std::size_t at = before.find(model::decimalSeparator()); at != std::string::npos) {
+            before.replace(at, model::decimalSeparator().size(), previous);
+        }
+        if (previous.empty() || (this->*row.input)->Text() == before) {
+            (this->*row.input)->Text = now;
+        }
+    }
+}
+
+std::array<double, 10> TForm2::transferredValues() const {
+    if (transferred_) {
+        return *transferred_;
+    }
+    std::array<double, 10> originals{};
+    for (const Input& row : kInputs) {
+        originals[static_cast<std::size_t>(&row - kInputs)] = originalValue(row);
+    }
+    return originals;
+}
 
 // ------------------------------------------------------------ selectors
 
@@ -95,16 +132,22 @@ void TForm2::btnTransferClick(TObject*) {
     for (const Input& row : kInputs) {
         (this->*row.input)->ReadOnly = true;
     }
+    transferred_.emplace();
+    for (const Input& row : kInputs) {
+        (*transferred_)[static_cast<std::size_t>(&row - kInputs)] = circuit.*row.value;
+    }
+    app::valuesTransferred(*transferred_);
 }
 
 // ------------------------------------------------------------ restore
 
-// Factory values go straight into the circuit values and the input boxes
-// (in the user's decimal form); the drawing keeps the last transfer's values.
+// This run's originals (the start values given, else the factory values) go
+// straight into the circuit values and the input boxes (in the user's
+// decimal form); the drawing keeps the last transfer's values.
 void TForm2::btnRestore_OriginalsClick(TObject*) {
     btnClearALLComputations->Checked = true;
     for (const Input& row : kInputs) {
-        circuit.*row.value = row.factoryValue;
+        circuit.*row.value = originalValue(row);
         (this->*row.input)->Text = model::generalForm(circuit.*row.value);
         (this->*row.input)->Color = clGray;
     }

@@ -491,6 +491,7 @@ void TForm2::decimalSeparatorChanged(const std::string& previous) {
             box->Text = designNumber(row.text, model::decimalSeparator());
         }
     }
+    showStartValues(previous);
 }
 
 void TForm2::nmeEXITClick(TObject*) {

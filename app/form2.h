@@ -9,6 +9,8 @@
 #include "application.h"
 #include "model/circuit_values.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,8 +141,18 @@ public:
     Steps expansionSteps() const;
 
     // The decimal separator changed from `previous`: input boxes that still
-    // show their design-time numbers ("18.0") show them with the new one.
+    // show their design-time numbers ("18.0") or their start values show
+    // them with the new one.
     void decimalSeparatorChanged(const std::string& previous);
+
+    // The input boxes show this run's start values (app/start_values.h) in
+    // place of the factory ones; with `previous`, only those still showing
+    // them written with that separator.
+    void showStartValues(const std::string& previous = {});
+
+    // The values of the last transfer (before one, this run's originals), in
+    // the input column's order: what a link to these values holds.
+    std::array<double, 10> transferredValues() const;
 
 private:
     // Shapes that several actions share.
@@ -148,6 +160,9 @@ private:
     void reduceStep(void (*equation)(model::CircuitValues&), const double& result, TEdit* box,
                     TLabel* label, const Controls& replaced, TRadioButton* next, TRadioButton* own);
     void computeThevResistance();
+
+    // The values the drawing was last given (none yet: the originals').
+    std::optional<std::array<double, 10>> transferred_;
 
     // The separator the load box of the panel was written with (empty: the
     // current one), so that reading it back survives a change of settings.

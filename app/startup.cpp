@@ -20,6 +20,7 @@ void createMainWindow(vcl::TApplication& application) {
     application.Initialize();
     application.MainFormOnTaskBar = true;
     application.CreateForm(Form2);
+    Form2->showStartValues();
 }
 
 } // namespace app

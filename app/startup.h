@@ -28,6 +28,10 @@ void followRegionalSettings();
 // untouched design-time numbers with it. Every edition's settings go here.
 void useDecimalSeparator(const std::string& separator);
 
+// The web edition, once its window is up: the error box for what was wrong
+// with the start values in the page's address, if anything.
+void reportStartProblems(vcl::TApplication& application);
+
 // The languages the user prefers, most wanted first, as the edition's
 // platform tells them (the environment, the browser, Windows' UI languages).
 std::vector<std::string> userLanguages();

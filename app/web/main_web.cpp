@@ -8,5 +8,6 @@ int main() {
     static vcl::TApplication application;
     app::startUp(application);
     application.Run();
+    app::reportStartProblems(application);
     return 0;
 }

@@ -2,7 +2,9 @@
 // languages) for the window and the page around it, the decimal separator
 // from the browser's language (and its changes), then the window.
 
+#include "app/form2.h"
 #include "app/i18n.h"
+#include "app/start_values.h"
 #include "app/startup.h"
 #include "app/version.h"
 
@@ -46,6 +48,8 @@ void translatePage() {
     byId("again").set("textContent", std::string(i18n::tr(N_("Start it again"))));
     byId("turnHint").set("textContent",
                          std::string(i18n::tr(N_("Turn the phone sideways for a larger window."))));
+    byId("valuesLink").set("textContent", std::string(i18n::tr(N_("Link to these values"))));
+    byId("valuesLink")["dataset"].set("copied", std::string(i18n::tr(N_("Link copied"))));
     byId("cannotRun").set("textContent",
                           std::string(i18n::tr(N_("This browser does not run the program from a "
                                                   "folder: open the page from a web address, or "
@@ -64,11 +68,31 @@ void followRegionalSettings() {
     useDecimalSeparator(val::global("ladderDecimalSeparator")().as<std::string>());
 }
 
+// What was wrong with the start values in the page's address.
+std::vector<std::string> startValueProblems;
+
 void startUp(vcl::TApplication& application) {
     i18n::setLanguage(i18n::choose(userLanguages()));
     translatePage();
     followRegionalSettings();
+    // Start values from the address (?source=12&r1=47); a bad one keeps its
+    // factory value and is named in the error box once the window is up.
+    setStartValues(startValuesFromQuery(
+        val::global("location")["search"].as<std::string>(), startValueProblems));
+    // The link under the window follows each transfer's values.
+    onValuesTransferred([](const std::string& query) { val::global("ladderValuesLink")(query); });
     createMainWindow(application);
+    valuesTransferred(Form2->transferredValues());
+}
+
+void reportStartProblems(vcl::TApplication& application) {
+    std::string message;
+    for (const std::string& problem : startValueProblems) {
+        message += (message.empty() ? "" : "\n") + problem;
+    }
+    if (!message.empty()) {
+        application.ShowException(message);
+    }
 }
 
 } // namespace app

@@ -101,6 +101,8 @@ function startState(program, language) {
     getElementById: (id) => element(id),
   };
   Object.assign(globalThis, {
+    location: {search: ''},
+    ladderValuesLink() {},
     ladderLanguages: () => [language],
     ladderDecimalSeparator: () => '.',
     ladderFit() {}, ladderTakeOver() {}, ladderAnnounce() {}, ladderEnded() {}, ladderShowError() {},

@@ -106,7 +106,7 @@ function ladderTakeOver() {
 // clicks that waited run, in order.
 function ladderReady() {
   ladderRunning = true;
-  document.documentElement.classList.remove('waiting');
+  document.documentElement.classList.remove('waiting', 'starting');
   if (ladderFocusBefore) {
     const control = document.getElementById(ladderFocusBefore);
     const input = control && (control.dataset.control !== undefined || control.tagName === 'INPUT'
@@ -120,6 +120,27 @@ function ladderReady() {
     if (input && !input.disabled) input.click();
   }
 }
+
+// The link to the values of the last transfer (the program gives them as a
+// query): this page's address with them, and with the language where the
+// address chose one. A click copies it; where the browser cannot, the link
+// opens, and its address is there to copy.
+function ladderValuesLink(query) {
+  const lang = new URLSearchParams(window.location.search).get('lang');
+  document.getElementById('valuesLink').href = window.location.href.split(/[?#]/)[0] + '?' + query +
+    (lang ? '&lang=' + encodeURIComponent(lang) : '');
+}
+document.getElementById('valuesLink').addEventListener('click', (event) => {
+  const link = event.currentTarget;
+  if (!navigator.clipboard || !window.isSecureContext) return;
+  event.preventDefault();
+  navigator.clipboard.writeText(link.href).then(() => {
+    const text = link.textContent;
+    link.textContent = link.dataset.copied;
+    ladderAnnounce(link.dataset.copied);
+    setTimeout(() => { link.textContent = text; }, 2000);
+  }, () => { window.location.href = link.href; });
+});
 
 // The program could not start (a browser that refuses to run it from a
 // folder, or a file missing): the page says what to do instead.

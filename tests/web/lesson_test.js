@@ -95,7 +95,7 @@ const focusedId = (page) => page.evaluate(() => {
 
     // The licence, outside the window's area.
     expect('licence line', await page.$eval('#about', (e) => e.textContent.replace(/\s+/g, ' ').trim()),
-           'Ladder Circuit 1.8 · free software under the MIT licence');
+           'Ladder Circuit 1.8 · free software under the MIT licence · Link to these values');
 
     // EXIT ends the program; the page offers to start again.
     await click(page, 'nmeEXIT');
@@ -136,7 +136,8 @@ const focusedId = (page) => page.evaluate(() => {
     expect('French caption', await caption(page, 'btnComputeALL'), translation('fr', 'Compute ALL Values'));
     expect('French licence line', await page.$eval('#about', (e) => e.textContent.replace(/\s+/g, ' ').trim()),
            translation('fr', 'Ladder Circuit %1 · free software under the %2')
-             .replace('%1', '1.8').replace('%2', translation('fr', 'MIT licence')));
+             .replace('%1', '1.8').replace('%2', translation('fr', 'MIT licence')) +
+           ' · ' + translation('fr', 'Link to these values'));
     expect('French page language', await page.$eval('html', (e) => e.lang), 'fr');
     expect('separator stays the browser\'s', await value(page, 'sR2'), '9.1');
     await click(page, 'nmeEXIT');

@@ -1,0 +1,150 @@
+#include "app/start_values.h"
+
+#include "app/i18n.h"
+#include "model/value_text.h"
+
+#include <cctype>
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+
+StartValues given;
+std::function<void(const std::string&)> transferListener;
+
+// The most of a bad value's text a message repeats, in bytes.
+constexpr std::size_t kLongestShown = 40;
+
+bool sameName(std::string_view a, const char* b) {
+    std::size_t i = 0;
+    for (; i < a.size() && b[i] != 0; ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) {
+            return false;
+        }
+    }
+    return i == a.size() && b[i] == 0;
+}
+
+// A query's component as written: "+" is a blank, %XX the byte XX.
+std::string decoded(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto hex = [&](std::size_t at) {
+            return at < text.size() && std::isxdigit(static_cast<unsigned char>(text[at])) != 0;
+        };
+        if (text[i] == '+') {
+            out += ' ';
+        } else if (text[i] == '%' && hex(i + 1) && hex(i + 2)) {
+            out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// The value a text parses to, stored as a circuit value is; nothing where it
+// does not parse or does not fit.
+std::optional<double> parsed(const std::string& text, const std::string& separator) {
+    try {
+        double value = 0;
+        model::store(value, model::parseValue(text, separator));
+        return value;
+    } catch (const model::NumericError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::size_t startValueIndex(std::string_view name) {
+    for (std::size_t i = 0; i < kStartValueCount; ++i) {
+        if (sameName(name, kStartValueNames[i])) {
+            return i;
+        }
+    }
+    return kStartValueCount;
+}
+
+double readStartValue(const std::string& where, const std::string& text, bool userSeparatorToo) {
+    std::optional<double> value = parsed(text, ".");
+    if (!value && userSeparatorToo) {
+        value = parsed(text, model::decimalSeparator());
+    }
+    // As the box will show it, and as a transfer will read that back.
+    if (value) {
+        value = parsed(model::generalForm(*value), model::decimalSeparator());
+    }
+    if (!value) {
+        // Anyone can send a link: a long text is cut (at a character's start).
+        std::string shown = text;
+        if (shown.size() > kLongestShown) {
+            std::size_t cut = kLongestShown;
+            while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) {
+                --cut;
+            }
+            shown = shown.substr(0, cut) + "…";
+        }
+        throw std::invalid_argument(i18n::tr(N_("%1: '%2' is not a number"), {where, shown}));
+    }
+    return *value;
+}
+
+StartValues startValuesFromQuery(std::string_view query, std::vector<std::string>& errors) {
+    StartValues values;
+    if (!query.empty() && query.front() == '?') {
+        query.remove_prefix(1);
+    }
+    while (!query.empty()) {
+        const std::size_t end = std::min(query.find('&'), query.size());
+        const std::string_view pair = query.substr(0, end);
+        query.remove_prefix(std::min(end + 1, query.size()));
+        const std::size_t equals = std::min(pair.find('='), pair.size());
+        const std::string name = decoded(pair.substr(0, equals));
+        const std::size_t index = startValueIndex(name);
+        if (index == kStartValueCount) {
+            continue;
+        }
+        const std::string text = decoded(pair.substr(std::min(equals + 1, pair.size())));
+        try {
+            values[index] = readStartValue(name, text, false);
+        } catch (const std::invalid_argument& error) {
+            errors.emplace_back(error.what());
+        }
+    }
+    return values;
+}
+
+std::string startValuesQuery(const std::array<double, kStartValueCount>& values) {
+    std::string query;
+    for (std::size_t i = 0; i < kStartValueCount; ++i) {
+        std::string number = model::generalForm(values[i]);
+        if (const std::size_t at = number.find(model::decimalSeparator()); at != std::string::npos) {
+            number.replace(at, model::decimalSeparator().size(), ".");
+        }
+        query += std::string(i == 0 ? "" : "&") + kStartValueNames[i] + "=" + number;
+    }
+    return query;
+}
+
+void onValuesTransferred(std::function<void(const std::string& query)> listener) {
+    transferListener = std::move(listener);
+}
+
+void valuesTransferred(const std::array<double, kStartValueCount>& values) {
+    if (transferListener) {
+        transferListener(startValuesQuery(values));
+    }
+}
+
+void setStartValues(const StartValues& values) {
+    given = values;
+}
+
+const StartValues& startValues() {
+    return given;
+}
+
+} // namespace app
