@@ -43,6 +43,13 @@ foreach(size 48 192 512)
                    ${LADDER_WEB_DIR}/ladder-${size}.png COPYONLY)
 endforeach()
 
+# The guide, in every language, with its pictures.
+file(GLOB guide_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/guide/*)
+foreach(file ${guide_files})
+    get_filename_component(name ${file} NAME)
+    configure_file(${file} ${LADDER_WEB_DIR}/guide/${name} COPYONLY)
+endforeach()
+
 # The page itself, with the window's start state in every language, and the
 # service worker that keeps all of it for use offline.
 file(STRINGS ${PROJECT_SOURCE_DIR}/po/LINGUAS LADDER_LANGUAGES REGEX "^[^#]")

@@ -50,6 +50,8 @@ void translatePage() {
                          std::string(i18n::tr(N_("Turn the phone sideways for a larger window."))));
     byId("valuesLink").set("textContent", std::string(i18n::tr(N_("Link to these values"))));
     byId("valuesLink")["dataset"].set("copied", std::string(i18n::tr(N_("Link copied"))));
+    byId("guideLink").set("textContent", std::string(i18n::tr(N_("How to use"))));
+    byId("guideLink").set("href", "guide/" + i18n::language() + ".html");
     byId("cannotRun").set("textContent",
                           std::string(i18n::tr(N_("This browser does not run the program from a "
                                                   "folder: open the page from a web address, or "

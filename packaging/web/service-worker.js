@@ -19,9 +19,13 @@ self.addEventListener('activate', (event) => {
 });
 
 // The kept file where there is one (the page's address with its ?query is
-// the page itself); anything else from the network.
+// the page itself); anything else from the network, and kept from then on
+// (the guide, once opened, reads offline too).
 self.addEventListener('fetch', (event) => {
-  if (event.request.method !== 'GET') return;
+  if (event.request.method !== 'GET' || new URL(event.request.url).origin !== self.location.origin) return;
   event.respondWith(caches.open(CACHE).then((cache) =>
-    cache.match(event.request, {ignoreSearch: true}).then((kept) => kept || fetch(event.request))));
+    cache.match(event.request, {ignoreSearch: true}).then((kept) => kept || fetch(event.request).then((response) => {
+      if (response.ok) cache.put(event.request, response.clone());
+      return response;
+    }))));
 });

@@ -26,6 +26,9 @@ function translation(language, english) {
   const quoted = JSON.stringify(english).replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
   return JSON.parse(po.match(new RegExp(`\nmsgid ${quoted}\nmsgstr (".*")\n`))[1]);
 }
+// The line under the window that names the program and its licence.
+const licenceLine = (page) => page.evaluate(() => ['aboutBefore', 'licence', 'aboutAfter']
+  .map((id) => document.getElementById(id).textContent).join('').replace(/\s+/g, ' ').trim());
 const shown = (page, id) => page.$eval('#' + id, (e) => e.checkVisibility());
 const focusedId = (page) => page.evaluate(() => {
   const e = document.activeElement;
@@ -94,8 +97,7 @@ const focusedId = (page) => page.evaluate(() => {
     expect('focus back', await focusedId(page), 'btnTransfer');
 
     // The licence, outside the window's area.
-    expect('licence line', await page.$eval('#about', (e) => e.textContent.replace(/\s+/g, ' ').trim()),
-           'Ladder Circuit 1.8 · free software under the MIT licence · Link to these values');
+    expect('licence line', await licenceLine(page), 'Ladder Circuit 1.8 · free software under the MIT licence');
 
     // EXIT ends the program; the page offers to start again.
     await click(page, 'nmeEXIT');
@@ -134,10 +136,9 @@ const focusedId = (page) => page.evaluate(() => {
     page = await openProgram(browser, url + '?lang=fr', 'en-US');
     expect('French title', await page.title(), translation('fr', 'Ladder Circuit Computatios:'));
     expect('French caption', await caption(page, 'btnComputeALL'), translation('fr', 'Compute ALL Values'));
-    expect('French licence line', await page.$eval('#about', (e) => e.textContent.replace(/\s+/g, ' ').trim()),
+    expect('French licence line', await licenceLine(page),
            translation('fr', 'Ladder Circuit %1 · free software under the %2')
-             .replace('%1', '1.8').replace('%2', translation('fr', 'MIT licence')) +
-           ' · ' + translation('fr', 'Link to these values'));
+             .replace('%1', '1.8').replace('%2', translation('fr', 'MIT licence')));
     expect('French page language', await page.$eval('html', (e) => e.lang), 'fr');
     expect('separator stays the browser\'s', await value(page, 'sR2'), '9.1');
     await click(page, 'nmeEXIT');

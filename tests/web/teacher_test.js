@@ -1,8 +1,8 @@
 // What a teacher hands out on the page: start values in the address (this
 // run's originals), bad ones named in the error box and never taken as
 // markup, the link to the values of the last transfer (copied by a click,
-// round-tripping), and the printed window on one landscape page with its
-// colours.
+// round-tripping), the printed window on one landscape page with its
+// colours, and the guide in the student's language from the page.
 //
 //   node teacher_test.js PATH/TO/web-folder
 'use strict';
@@ -105,6 +105,16 @@ function pdfColours(pdf) {
     const numbers = (text) => text.split(' ').map(Number).join(' ');
     expect('the link opens the same values', numbers(await inputs(opened)), numbers(shown));
     await opened.close();
+
+    // "How to use" opens the guide in the page's language, in a new tab.
+    const guideTab = new Promise((resolve) => browser.once('targetcreated', resolve));
+    await click(page, 'guideLink');
+    const guide = await (await guideTab).page();
+    await guide.waitForFunction(() => document.readyState === 'complete');
+    expect('the guide in French', guide.url(), url + 'guide/fr.html');
+    expect('the guide shown', await guide.$eval('html', (e) => e.lang), 'fr');
+    expect('its pictures', await guide.$$eval('img', (images) => images.every((i) => i.naturalWidth === 1400)), true);
+    await guide.close();
 
     // Printed: the window alone, with its colours, on one landscape page.
     await click(page, 'btnComputeALL');
