@@ -1,6 +1,7 @@
 // The page away from a web server.
 //   chromium: Chromium finds it installable (manifest, icons, service
-//     worker); after one visit it starts and works with the network gone;
+//     worker); after one visit it starts and works with the network gone
+//     (and so does the guide, once opened);
 //     a new build's files replace the kept ones at the next visit with the
 //     network.
 //   both browsers: opened from a folder (file://) it runs; where its program
@@ -59,6 +60,11 @@ async function installedAndOffline(browser) {
   const {errors} = await cdp.send('Page.getAppManifest');
   expect('the manifest reads without errors', JSON.stringify(errors), '[]');
 
+  // The guide, opened once with the network.
+  await page.goto(url + 'guide/en.html');
+  await page.goto(url);
+  await running(page);
+
   // The network gone: the server stopped and the browser offline.
   server.closeAllConnections();
   await new Promise((resolve) => server.close(resolve));
@@ -69,6 +75,8 @@ async function installedAndOffline(browser) {
   await page.goto(url + '?lang=de');
   await running(page);
   expect('offline, the address\'s language', await page.$eval('html', (e) => e.lang), 'de');
+  await page.goto(url + 'guide/en.html');
+  expect('offline, the guide opened before', await page.$eval('h1', (e) => e.textContent), 'How to use Ladder Circuit');
 
   // A new build (a changed file, so a new worker): at the next visit with
   // the network its files replace the kept ones.
