@@ -33,8 +33,8 @@ target_link_options(ladder_page_file PRIVATE ${LADDER_PAGE_LINK_OPTIONS} -sENVIR
 set_target_properties(ladder_page_file PROPERTIES OUTPUT_NAME ladder-file SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${LADDER_WEB_DIR})
 
-# The page's style and script, its manifest and icons.
-foreach(file ladder.css page.js manifest.webmanifest)
+# The page's script, its manifest and icons (its style goes inside the page).
+foreach(file page.js manifest.webmanifest)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/web/${file} ${LADDER_WEB_DIR}/${file} COPYONLY)
 endforeach()
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${LADDER_WEB_DIR}/LICENSE.txt COPYONLY)
@@ -54,7 +54,7 @@ endforeach()
 # service worker that keeps all of it for use offline.
 file(STRINGS ${PROJECT_SOURCE_DIR}/po/LINGUAS LADDER_LANGUAGES REGEX "^[^#]")
 configure_file(${PROJECT_SOURCE_DIR}/packaging/web/index.html ${CMAKE_BINARY_DIR}/index.in.html @ONLY)
-set(page_inputs ladder.css page.js manifest.webmanifest LICENSE.txt ladder-48.png ladder-192.png
+set(page_inputs page.js manifest.webmanifest LICENSE.txt ladder-48.png ladder-192.png
     ladder-512.png)
 list(TRANSFORM page_inputs PREPEND ${LADDER_WEB_DIR}/)
 find_program(NODE node REQUIRED)
@@ -64,6 +64,7 @@ add_custom_command(OUTPUT ${LADDER_WEB_DIR}/index.html ${LADDER_WEB_DIR}/service
             ${PROJECT_VERSION} en ${LADDER_LANGUAGES}
     DEPENDS ladder_page ladder_page_file ${PROJECT_SOURCE_DIR}/packaging/web/make_page.js
             ${PROJECT_SOURCE_DIR}/packaging/web/service-worker.js ${CMAKE_BINARY_DIR}/index.in.html
+            ${PROJECT_SOURCE_DIR}/packaging/web/ladder.css
             ${page_inputs}
     COMMENT "Writing the page with the window's start state")
 add_custom_target(web_page ALL DEPENDS ${LADDER_WEB_DIR}/index.html)

@@ -112,8 +112,10 @@ font:bold 13px 'Times New Roman','Liberation Serif',serif}
 
   let raw = 0, compressed = 0;
   // What a visit loads: everything but the folder's own copy of the program
-  // (ladder-file.js, for file:// only).
-  for (const file of fs.readdirSync(folder).filter((name) => name !== 'ladder-file.js')) {
+  // (ladder-file.js, for file:// only) and the guide (guide/, opened on demand).
+  const loaded = fs.readdirSync(folder).filter((name) =>
+    name !== 'ladder-file.js' && fs.statSync(path.join(folder, name)).isFile());
+  for (const file of loaded) {
     const data = fs.readFileSync(path.join(folder, file));
     raw += data.length;
     compressed += zlib.gzipSync(data, {level: 9}).length;

@@ -1,6 +1,6 @@
 // Writes the page's index.html with the window's start state already in it,
-// in every language the program speaks, and the service worker that keeps the
-// page's files for use offline.
+// in every language the program speaks, and its style sheet inside, and the
+// service worker that keeps the page's files for use offline.
 //
 // The start state comes from the program itself: run in Node.js on a small
 // stand-in for the page's document, once per language, it builds its window,
@@ -133,13 +133,18 @@ function main() {
   const states = languages.map((language) => JSON.parse(execFileSync(
     process.execPath, [__filename, '--start-state', program, language], {encoding: 'utf8'})));
   const [english, ...others] = states;
-  // The others wait in templates; the page's start script puts the one in
-  // the student's language in the English one's place before it is drawn.
+  // The others wait as text (the browser builds none of them); the page's
+  // start script puts the one in the student's language in the English
+  // one's place before it is drawn.
   const templates = others.map((state) =>
-    `<template data-lang="${state.lang}" data-title="${escapeAttribute(state.title)}" ` +
-    `data-texts="${escapeAttribute(JSON.stringify(state.texts))}">${formHtml(state)}</template>`).join('\n');
+    `<script type="text/html" data-lang="${state.lang}" data-title="${escapeAttribute(state.title)}" ` +
+    `data-texts="${escapeAttribute(JSON.stringify(state.texts))}">` +
+    `${formHtml(state).replace(/<\/script/gi, '<\\/script')}</script>`).join('\n');
   let page = fs.readFileSync(template, 'utf8');
   page = page.replace('<!--start state-->', `${formHtml(english)}\n${templates}`);
+  // The style inside the page: nothing to wait for before the first paint.
+  page = page.replace('<link rel="stylesheet" href="ladder.css">',
+                      `<style>\n${fs.readFileSync(path.join(__dirname, 'ladder.css'), 'utf8')}</style>`);
   for (const [id, text] of Object.entries(english.texts)) {
     page = page.replace(new RegExp(`(id="${id}"[^>]*>)[^<]*`), (_, open) => open + escapeText(text));
   }
@@ -148,7 +153,7 @@ function main() {
   // The service worker keeps every file the page loads, under a name made of
   // the version and the files' own hash: a changed file is a new worker,
   // which replaces the old files at the next visit with the network.
-  const files = ['./', 'index.html', 'ladder.css', 'page.js', 'ladder.js', 'ladder.wasm', 'ladder-48.png',
+  const files = ['./', 'index.html', 'page.js', 'ladder.js', 'ladder.wasm', 'ladder-48.png',
                  'ladder-192.png', 'ladder-512.png', 'manifest.webmanifest', 'LICENSE.txt'];
   const hash = crypto.createHash('sha256');
   for (const file of files.slice(1)) hash.update(fs.readFileSync(path.join(folder, file)));

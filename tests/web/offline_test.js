@@ -80,7 +80,7 @@ async function installedAndOffline(browser) {
 
   // A new build (a changed file, so a new worker): at the next visit with
   // the network its files replace the kept ones.
-  fs.appendFileSync(path.join(folder, 'ladder.css'), '\n/* the next build */\n');
+  fs.appendFileSync(path.join(folder, 'page.js'), '\n// the next build\n');
   const worker = path.join(folder, 'service-worker.js');
   const oldCache = fs.readFileSync(worker, 'utf8').match(/const CACHE = '([^']+)'/)[1];
   fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(oldCache, oldCache + '-next'));
@@ -97,7 +97,7 @@ async function installedAndOffline(browser) {
   await page.reload();
   await running(page);
   expect('offline, the new build\'s file', await page.evaluate(() =>
-    fetch('ladder.css').then((response) => response.text()).then((text) => text.includes('the next build'))), true);
+    fetch('page.js').then((response) => response.text()).then((text) => text.includes('the next build'))), true);
   await firstSteps(page, 'offline, the new build');
   await page.close();
   fs.rmSync(folder, {recursive: true});
