@@ -15,7 +15,12 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/Ladder.manifest
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/Ladder.rc ${CMAKE_BINARY_DIR}/Ladder.rc @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt COPYONLY)
 add_subdirectory(vcl/win32)
-ladder_edition(windows vcl_win32 app/windows/startup_windows.cpp)
+ladder_edition(windows vcl_win32 app/windows/startup_windows.cpp app/windows/zoom_windows.cpp)
+# What runs once at the start or at a key press, never in an action, is built
+# for size: the start-up, the zoom, the answers to screen readers.
+set_source_files_properties(app/windows/main_windows.cpp app/windows/startup_windows.cpp
+                            app/windows/zoom_windows.cpp app/zoom.cpp
+                            PROPERTIES COMPILE_OPTIONS -Os)
 
 add_executable(Ladder WIN32
     app/windows/main_windows.cpp
@@ -69,3 +74,8 @@ add_test(NAME windows_first_start_in_the_users_language
 add_test(NAME windows_pointer_clicks
          COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/e2e/xvfb_window_test.py
                  $<TARGET_FILE:Ladder> --windows)
+# Fitting the screen and zooming: Ladder.exe on 1600 x 900 and 1366 x 768
+# screens, driven with real key presses and mouse-wheel clicks.
+add_test(NAME windows_fits_the_screen_and_zooms
+         COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/windows/zoom_windows_test.py
+                 $<TARGET_FILE:Ladder>)

@@ -1,7 +1,5 @@
 #include "app/desktop/zoom.h"
-#include "app/i18n.h"
 
-#include "form.h"
 #include "qt_backend.h"
 
 #include <QApplication>
@@ -10,21 +8,15 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
-#include <QStatusBar>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 namespace app {
 
 namespace {
 
-constexpr double kNearlyEqual = 0.001;
 const char* const kSettingsKey = "window/zoomPercent";
 
 // Before the window manager has framed the window, assume a common frame: a
@@ -35,53 +27,31 @@ QSettings settings() {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, "laddercircuit", "Ladder");
 }
 
-class ZoomFollower : public QObject {
-public:
-    ZoomFollower(vcl::TForm& form, vcl::TStatusBar& statusBar)
-        : QObject(vcl::qt::widget(form.window())), form_(form), statusBar_(statusBar) {
-        const int percent = settings().value(kSettingsKey, 100).toInt();
-        chosen_ = std::clamp(percent / 100.0, kZoomSteps[0], std::end(kZoomSteps)[-1]);
+vcl::TRect rectOf(const QRect& rect) {
+    return vcl::TRect{rect.left(), rect.top(), rect.width(), rect.height()};
+}
 
+class QtZoom : public QObject, public ZoomFollower {
+public:
+    QtZoom(vcl::TForm& form, vcl::TStatusBar& statusBar)
+        : QObject(vcl::qt::widget(form.window())), ZoomFollower(form, statusBar),
+          statusBar_(statusBar) {
         QWidget* window = vcl::qt::widget(form.window());
-        auto addKey = [&](const QKeySequence& key, void (ZoomFollower::*step)()) {
+        auto addKey = [&](const QKeySequence& key, void (QtZoom::*step)()) {
             auto* shortcut = new QShortcut(key, window);
             connect(shortcut, &QShortcut::activated, this, step);
         };
-        addKey(QKeySequence::ZoomIn, &ZoomFollower::zoomIn);
-        addKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), &ZoomFollower::zoomIn);
-        addKey(QKeySequence::ZoomOut, &ZoomFollower::zoomOut);
-        addKey(QKeySequence(Qt::CTRL | Qt::Key_0), &ZoomFollower::reset);
+        addKey(QKeySequence::ZoomIn, &QtZoom::zoomIn);
+        addKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), &QtZoom::zoomIn);
+        addKey(QKeySequence::ZoomOut, &QtZoom::zoomOut);
+        addKey(QKeySequence(Qt::CTRL | Qt::Key_0), &QtZoom::reset);
         qApp->installEventFilter(this);
-        apply();
+        start(settings().value(kSettingsKey, 100).toInt());
     }
-
-    void zoomIn() {
-        const double zoom = form_.Zoom();
-        for (double step : kZoomSteps) {
-            if (step > zoom + kNearlyEqual) {
-                if (step <= screenLimit() + kNearlyEqual) {
-                    choose(step);
-                }
-                return;
-            }
-        }
-    }
-
-    void zoomOut() {
-        const double zoom = form_.Zoom();
-        for (auto step = std::rbegin(kZoomSteps); step != std::rend(kZoomSteps); ++step) {
-            if (*step < zoom - kNearlyEqual) {
-                choose(*step);
-                return;
-            }
-        }
-    }
-
-    void reset() { choose(1.0); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        QWidget* window = vcl::qt::widget(form_.window());
+        QWidget* window = this->window();
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget == nullptr || widget->window() != window) {
             return false;
@@ -94,82 +64,59 @@ protected:
             }
         } else if (watched == window && event->type() == QEvent::Show) {
             // Once framed and on its screen, the window may need to fit again.
-            QTimer::singleShot(0, this, &ZoomFollower::apply);
+            QTimer::singleShot(0, this, [this] { apply(); });
             if (QWindow* handle = window->windowHandle(); handle != nullptr && !screenFollowed_) {
-                connect(handle, &QWindow::screenChanged, this, &ZoomFollower::apply);
+                connect(handle, &QWindow::screenChanged, this, [this] { apply(); });
                 screenFollowed_ = true;
             }
         }
         return false;
     }
 
-private:
-    void choose(double zoom) {
-        chosen_ = zoom;
-        settings().setValue(kSettingsKey, static_cast<int>(std::lround(zoom * 100)));
-        apply();
-    }
-
-    // The largest zoom at which the window and its frame fit in the screen's
-    // available area; none on the offscreen platform.
-    double screenLimit() const {
-        if (QGuiApplication::platformName() == "offscreen") {
-            return std::numeric_limits<double>::infinity();
+    std::optional<Screen> screen() const override {
+        const QWidget* window = this->window();
+        if (QGuiApplication::platformName() == "offscreen" || window->screen() == nullptr) {
+            return std::nullopt;
         }
-        const QWidget* window = vcl::qt::widget(form_.window());
-        const QScreen* screen = window->screen();
-        if (screen == nullptr) {
-            return std::numeric_limits<double>::infinity();
-        }
-        const QRect available = screen->availableGeometry();
-        int frameWidth = kGuessedFrameWidth, frameHeight = kGuessedFrameHeight;
+        Screen room{rectOf(window->screen()->availableGeometry()), kGuessedFrameWidth,
+                    kGuessedFrameHeight};
         if (window->isVisible()) {
-            frameWidth = window->frameGeometry().width() - window->width();
-            frameHeight = window->frameGeometry().height() - window->height();
+            room.frameWidth = window->frameGeometry().width() - window->width();
+            room.frameHeight = window->frameGeometry().height() - window->height();
         }
-        return std::min(double(available.width() - frameWidth) / form_.ClientWidth(),
-                        double(available.height() - frameHeight) / form_.ClientHeight());
+        return room;
     }
 
-    void apply() {
-        const double zoom = std::min(chosen_, screenLimit());
-        form_.SetZoom(zoom);
-        const QString told =
-            QString::fromStdString(i18n::tr(N_("Zoom %1% (Ctrl+Plus, Ctrl+Minus, Ctrl+0)"),
-                                            {std::to_string(std::lround(zoom * 100))}));
-        vcl::qt::widget(statusBar_.widget())->setToolTip(told);
-        vcl::qt::widget(statusBar_.widget())->setAccessibleDescription(told);
-        keepOnScreen();
+    void remember(int percent) override { settings().setValue(kSettingsKey, percent); }
+
+    void showTip(const std::string& tip) override {
+        vcl::qt::widget(statusBar_.widget())->setToolTip(QString::fromStdString(tip));
     }
 
-    // A window that grew past the screen's edge moves back inside it.
-    void keepOnScreen() {
-        QWidget* window = vcl::qt::widget(form_.window());
-        if (!window->isVisible() || window->screen() == nullptr ||
-            QGuiApplication::platformName() == "offscreen") {
+    void keepOnScreen() override {
+        QWidget* window = this->window();
+        const std::optional<Screen> room = screen();
+        if (!window->isVisible() || !room) {
             return;
         }
-        const QRect available = window->screen()->availableGeometry();
-        const QRect frame = window->frameGeometry();
-        const int left = std::max(available.left(),
-                                  std::min(frame.left(), available.right() + 1 - frame.width()));
-        const int top = std::max(available.top(),
-                                 std::min(frame.top(), available.bottom() + 1 - frame.height()));
-        if (left != frame.left() || top != frame.top()) {
-            window->move(left, top);
+        const vcl::TRect frame = rectOf(window->frameGeometry());
+        const vcl::TRect kept = keptInside(frame, room->available);
+        if (kept.left != frame.left || kept.top != frame.top) {
+            window->move(kept.left, kept.top);
         }
     }
 
-    vcl::TForm& form_;
+private:
+    QWidget* window() const { return vcl::qt::widget(form().window()); }
+
     vcl::TStatusBar& statusBar_;
-    double chosen_ = 1.0;
     bool screenFollowed_ = false;
 };
 
 } // namespace
 
 void followZoom(vcl::TForm& form, vcl::TStatusBar& statusBar) {
-    new ZoomFollower(form, statusBar);
+    new QtZoom(form, statusBar);
 }
 
 } // namespace app

@@ -1,9 +1,12 @@
 // The Windows edition: the language (--lang CODE, else the user's preferred
-// UI languages), the application object, the one window, the message loop.
-// Where Windows cannot make the window, a message box says what failed.
+// UI languages), the application object, the one window fitted to the screen
+// and following the zoom keys, the message loop. Where Windows cannot make
+// the window, a message box says what failed.
 
+#include "app/form2.h"
 #include "app/i18n.h"
 #include "app/startup.h"
+#include "app/zoom.h"
 #include "application.h"
 
 #include <windows.h>
@@ -39,6 +42,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         i18n::setLanguage(language());
         vcl::TApplication application;
         app::startUp(application);
+        // The program's own window fits the screen and zooms; the test program,
+        // started the same way, keeps the design's size whatever a user chose.
+        app::followZoom(*Form2, *Form2->StatusBar1);
         application.Run();
     } catch (const std::exception& error) {
         const std::string text = std::string("Ladder cannot start: ") + error.what();

@@ -2,7 +2,8 @@
 // STATIC, BUTTON, the common controls' status bar), the form a top-level
 // window with a fixed client area and no sizing border or minimise/maximise
 // box, the message loop Windows' own (IsDialogMessage gives Tab and Space),
-// the error box the standard message box. Option buttons are
+// the error box the standard message box; the edition looks first at the
+// keys, the mouse wheel and the news of the screens. Option buttons are
 // BS_RADIOBUTTON, not the auto style: the program sets their marks. Every
 // control answers a screen reader's WM_GETOBJECT itself (accessible_win32.h),
 // so the program's thread is a COM apartment. What the backend keeps lives in
@@ -41,11 +42,12 @@ struct Widget {
     Described described;
     ControlAccessible* accessible = nullptr;
 
-    // The form's window only: its controls by their id - 100, its colour, and
-    // the brushes it paints with.
+    // The form's window only: its controls by their id - 100, its colour, the
+    // brushes it paints with, and its controls' tooltips.
     std::vector<Widget*> controls;
     TColor windowColor = clSkyBlue;
     std::map<COLORREF, HBRUSH> brushes;
+    HWND tips = nullptr;
 };
 
 namespace {
@@ -57,6 +59,7 @@ struct Backend {
     bool classRegistered = false;
     bool comStarted = false; // the apartment screen readers' questions come through
     std::function<void()> settingsChanged;
+    bool (*messages)(const MSG&) = nullptr; // the edition's look at the window's messages
 };
 
 Backend& backend() {
@@ -224,6 +227,15 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             backend().settingsChanged) {
             backend().settingsChanged();
         }
+        if (wParam != SPI_SETWORKAREA) {
+            break;
+        }
+        [[fallthrough]];
+    case WM_DISPLAYCHANGE:
+    case WM_EXITSIZEMOVE:
+        if (backend().messages != nullptr) {
+            backend().messages(MSG{hwnd, message, wParam, lParam, 0, {}});
+        }
         break;
     case WM_CLOSE:
         DestroyWindow(hwnd);
@@ -237,6 +249,15 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
+// A key or mouse-wheel message of the window or one of its controls that the
+// edition takes for itself.
+bool takenAsInput(const Widget* window, const MSG& message) {
+    const bool input = (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) ||
+                       message.message == WM_MOUSEWHEEL;
+    return input && backend().messages != nullptr && message.hwnd != nullptr &&
+           GetAncestor(message.hwnd, GA_ROOT) == window->hwnd && backend().messages(message);
+}
+
 } // namespace
 
 HWND windowOf(const Widget* widget) {
@@ -245,6 +266,32 @@ HWND windowOf(const Widget* widget) {
 
 void onSettingsChanged(std::function<void()> reread) {
     backend().settingsChanged = std::move(reread);
+}
+
+void onMessages(bool (*take)(const MSG&)) {
+    backend().messages = take;
+}
+
+void setToolTip(Widget* widget, const std::string& tip) {
+    Widget* window = widget->window;
+    if (window->tips == nullptr) {
+        window->tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                       WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window->hwnd,
+                                       nullptr, GetModuleHandleW(nullptr), nullptr);
+        if (window->tips == nullptr) {
+            failed("create the tooltips");
+        }
+    }
+    std::wstring text = wide(tip);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window->hwnd;
+    tool.uId = reinterpret_cast<UINT_PTR>(widget->hwnd);
+    tool.lpszText = text.data();
+    SendMessageW(window->tips, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(window->tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 Widget* createWindow() {
@@ -499,6 +546,9 @@ void run(Widget* mainWindow) {
     showWindow(mainWindow);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (takenAsInput(mainWindow, message)) {
+            continue;
+        }
         if (!IsWindow(mainWindow->hwnd) || !IsDialogMessageW(mainWindow->hwnd, &message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);

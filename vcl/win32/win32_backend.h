@@ -1,19 +1,29 @@
 #pragma once
 
 // What the Windows edition and its test program may know of the Win32
-// backend: the window behind a handle of the layer, and the news that the
-// user's regional settings changed.
+// backend: the window behind a handle of the layer, the news that the user's
+// regional settings changed, the keys, the mouse wheel and the screens' news
+// for the edition to look at first, and a control's tooltip.
 
 #include "native.h"
 
 #include <windows.h>
 
 #include <functional>
+#include <string>
 
 namespace vcl::native {
 
 HWND windowOf(const Widget* widget);
 // Runs `reread` whenever Windows announces a change of the regional settings.
 void onSettingsChanged(std::function<void()> reread);
+// Gives `take` every key and mouse-wheel message of the main window and its
+// controls before they see it (one it returns true for goes no further), and
+// the window's news that the screens changed: WM_DISPLAYCHANGE, the work
+// area's WM_SETTINGCHANGE (SPI_SETWORKAREA), and WM_EXITSIZEMOVE (the user
+// moved it, perhaps onto another screen).
+void onMessages(bool (*take)(const MSG&));
+// Shows `tip` while the pointer rests on the widget.
+void setToolTip(Widget* widget, const std::string& tip);
 
 } // namespace vcl::native

@@ -1,0 +1,97 @@
+#pragma once
+
+// The window's size on the screen, one rule for every edition that draws on a
+// screen of its own (the desktop and Windows). It opens at the design's own
+// size where the screen holds it with its frame, and scaled down uniformly
+// where it does not (a 1366 x 768 laptop); Ctrl+Plus, Ctrl+Minus, Ctrl+0 and
+// Ctrl with the mouse wheel zoom it in steps from 50% to 200%, never beyond
+// what the screen can show, and the student's choice is remembered for the
+// next start. An edition tells the rule its screen and the window's frame,
+// keeps the choice where its platform keeps a user's settings, and shows the
+// zoom in the status bar's tooltip.
+
+#include "form.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// The zoom steps, from 50% to 200%.
+inline constexpr double kZoomSteps[] = {0.5, 0.67, 0.75, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0};
+
+// Where a window (its frame's rectangle) goes so that it lies inside the
+// area: moved as little as it takes, and to the area's top or left edge where
+// it is larger than the area.
+inline vcl::TRect keptInside(const vcl::TRect& window, const vcl::TRect& area) {
+    vcl::TRect kept = window;
+    kept.left = std::max(area.left, std::min(window.left, area.left + area.width - window.width));
+    kept.top = std::max(area.top, std::min(window.top, area.top + area.height - window.height));
+    return kept;
+}
+
+// The zoom the student chose and what the window's screen allows of it. The
+// edition makes one for its window, starts it with the remembered choice,
+// and calls zoomIn, zoomOut and reset from its keys and mouse wheel, and
+// apply when the screen changes.
+class ZoomFollower {
+public:
+    ZoomFollower(vcl::TForm& form, vcl::TStatusBar& statusBar)
+        : form_(form), statusBar_(statusBar) {}
+    ZoomFollower(const ZoomFollower&) = delete;
+    ZoomFollower& operator=(const ZoomFollower&) = delete;
+
+    // The next step up, if the screen can show it all.
+    void zoomIn();
+    // The next step down.
+    void zoomOut();
+    // Back to 100%, or as much as the screen shows.
+    void reset() { choose(1.0); }
+    // Shows the chosen zoom, as far as the screen allows, and tells it.
+    void apply();
+
+protected:
+    ~ZoomFollower() = default;
+
+    // The room a screen offers the window: its area for windows (without
+    // panels and task bars), and what the window's frame adds to the client
+    // area, in the screen's pixels.
+    struct Screen {
+        vcl::TRect available;
+        int frameWidth = 0, frameHeight = 0;
+    };
+
+    // Starts from the remembered choice, a percent (one out of the steps'
+    // range goes to the nearest end), and shows it.
+    void start(int rememberedPercent) {
+        chosen_ = std::clamp(rememberedPercent / 100.0, kZoomSteps[0], std::end(kZoomSteps)[-1]);
+        apply();
+    }
+    vcl::TForm& form() const { return form_; }
+
+    // The window's screen now; none where nothing limits the zoom.
+    virtual std::optional<Screen> screen() const = 0;
+    // Keeps the student's choice for the next start.
+    virtual void remember(int percent) = 0;
+    // Shows what the status bar's tooltip says.
+    virtual void showTip(const std::string& tip) = 0;
+    // Moves a window that grew past its screen's edge back inside it.
+    virtual void keepOnScreen() = 0;
+
+private:
+    double screenLimit() const;
+    void choose(double zoom);
+
+    vcl::TForm& form_;
+    vcl::TStatusBar& statusBar_;
+    double chosen_ = 1.0;
+};
+
+// Sets the window's zoom from the remembered choice and the screen, and
+// follows the zoom keys and the screen from then on. Defined by each edition
+// that has a screen of its own.
+void followZoom(vcl::TForm& form, vcl::TStatusBar& statusBar);
+
+} // namespace app

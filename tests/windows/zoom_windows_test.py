@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""Ladder.exe under Wine on two real X screens, driven with real key presses
+and mouse-wheel clicks (xdotool), its size read from the X server.
+
+On 1600 x 900 it opens at the design's own 1400 x 800; Ctrl+Plus stops at
+what the screen can show with the window's frame, Ctrl+Minus, Ctrl+=,
+the keypad's plus and minus and Ctrl with the wheel go a step at a time and
+stop at 50%, the wheel alone zooms nothing, Ctrl+0 brings 100% back, and a
+new start opens at the zoom chosen last. On 1366 x 768 it opens scaled down
+to fit, the window and its frame inside the screen; Ctrl+Plus stops there,
+a new start opens at the zoom chosen last, Ctrl+0 goes back to the fitting
+size, and EXIT, in the lower right corner, ends the program where it is
+drawn.
+
+Wine keeps the screen's size from where its server started, so each screen
+gets a Wine server of its own, in a copy of the tests' prefix (made once,
+beside it); every start begins without a remembered zoom.
+
+    zoom_windows_test.py PATH/TO/Ladder.exe      (WINEPREFIX set, as by scripts/test-windows.sh)
+"""
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from xserver import start_xvfb, wait_for  # noqa: E402
+from xvfb_window_test import close, run, start  # noqa: E402
+
+DESIGN = (1400, 800)
+EXIT = (1278 + 37, 724 + 12)  # the middle of the EXIT button in the design
+SETTINGS = r"HKCU\Software\laddercircuit"
+
+
+def at(zoom):
+    """The window's client size at a step of the zoom."""
+    return tuple(round(v * zoom) for v in DESIGN)
+
+
+def geometry(window, env):
+    """Where the window's client area is on the screen, and its size (Wine
+    without a window manager gives the X window the client area alone)."""
+    shell = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell",
+                                                   window, env=env).split())
+    return tuple(int(shell[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def expect(window, env, size, after):
+    """Waits for the client area to reach the size; a failure after a while."""
+    end = time.monotonic() + 15
+    while True:
+        now = geometry(window, env)
+        if now[2:] == size:
+            return now
+        if time.monotonic() > end:
+            sys.exit(f"FAIL: after {after} the window is {now[2]}x{now[3]}, "
+                     f"expected {size[0]}x{size[1]}")
+        time.sleep(0.1)
+
+
+def keys(window, env, *pressed):
+    run("xdotool", "windowfocus", "--sync", window, env=env)
+    for key in pressed:
+        run("xdotool", "key", "--clearmodifiers", key, env=env)
+
+
+def wheel(window, env, button, ctrl=True):
+    """One click of the wheel over the window (4: away from the user)."""
+    run("xdotool", "mousemove", "--window", window, "400", "300", env=env)
+    held = [["keydown", "ctrl"], ["keyup", "ctrl"]] if ctrl else [[], []]
+    run("xdotool", *held[0], "click", str(button), *held[1], env=env)
+
+
+def restart(program, app, window, env, size):
+    """Closes the program and starts it again: it opens at the size the
+    zoom chosen last gives."""
+    close(app, window, env)
+    app, window = start(program, env)
+    expect(window, env, size, "a new start")
+    return app, window
+
+
+def wine(env, *args):
+    subprocess.run(["wine", *args], env=env, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, check=False)
+
+
+def on_screen(screen, prefix, program, cases):
+    server, env = start_xvfb(screen)
+    env["WINEPREFIX"], env["WINEDEBUG"] = prefix, "-all"
+    try:
+        wine(env, "reg", "delete", SETTINGS, "/f")  # also starts Wine's server on this screen
+        cases(program, env)
+    finally:
+        # Ends Wine on this screen, with the program if a case left it running.
+        subprocess.run(["wineserver", "-k"], env=env, check=False)
+        subprocess.run(["wineserver", "-w"], env=env, check=False)
+        server.terminate()
+        server.wait()
+
+
+def large_screen(program, env):
+    app, window = start(program, env)
+    expect(window, env, DESIGN, "the start on 1600x900")
+    # 110% would need 880 pixels and a title bar: Ctrl+Plus does nothing,
+    # so the Ctrl+Minus after it lands on 90%.
+    keys(window, env, "ctrl+plus", "ctrl+minus")
+    expect(window, env, at(0.9), "Ctrl+Plus at the screen's limit, then Ctrl+Minus")
+    for zoom, key in ((0.8, "ctrl+minus"), (0.75, "ctrl+KP_Subtract"), (0.67, "ctrl+minus"),
+                      (0.5, "ctrl+minus")):
+        keys(window, env, key)
+        expect(window, env, at(zoom), key)
+    keys(window, env, "ctrl+minus", "ctrl+plus")
+    expect(window, env, at(0.67), "Ctrl+Minus at 50%, then Ctrl+Plus")
+    for zoom, key in ((0.75, "ctrl+equal"), (0.8, "ctrl+KP_Add")):
+        keys(window, env, key)
+        expect(window, env, at(zoom), key)
+    wheel(window, env, 4)
+    expect(window, env, at(0.9), "Ctrl and the wheel away")
+    wheel(window, env, 5)
+    expect(window, env, at(0.8), "Ctrl and the wheel back")
+    wheel(window, env, 4, ctrl=False)
+    keys(window, env, "ctrl+minus")
+    expect(window, env, at(0.75), "the wheel without Ctrl, then Ctrl+Minus")
+    keys(window, env, "ctrl+0")
+    expect(window, env, DESIGN, "Ctrl+0")
+    keys(window, env, "ctrl+minus")
+    expect(window, env, at(0.9), "Ctrl+Minus")
+    app, window = restart(program, app, window, env, at(0.9))
+    keys(window, env, "ctrl+0")
+    expect(window, env, DESIGN, "Ctrl+0")
+
+
+def small_screen(program, env):
+    app, window = start(program, env)
+    x, y, width, height = fitted = geometry(window, env)  # fitted before it showed
+    if not (0 < x and x + width < 1366 and 0 < y and y + height < 768):
+        sys.exit(f"FAIL: the window's client area {width}x{height}+{x}+{y} leaves no room for "
+                 "its frame on the 1366x768 screen")
+    if y < 18:
+        sys.exit(f"FAIL: {y} pixels above the client area leave no room for a title bar")
+    if height < 768 - 40 or abs(width - round(height * 1400 / 800)) > 1:
+        sys.exit(f"FAIL: {width}x{height} is not the design scaled to fill the screen's height")
+    keys(window, env, "ctrl+plus", "ctrl+minus")
+    expect(window, env, at(0.9), "Ctrl+Plus beyond the screen, then Ctrl+Minus")
+    keys(window, env, "ctrl+minus")
+    expect(window, env, at(0.8), "Ctrl+Minus")
+    app, window = restart(program, app, window, env, at(0.8))
+    keys(window, env, "ctrl+0")
+    if (now := expect(window, env, fitted[2:], "Ctrl+0")) != fitted:
+        sys.exit(f"FAIL: after Ctrl+0 the window is at {now}, not where it first opened, {fitted}")
+    # EXIT, at the lower right, is where the fitted window draws it.
+    zoom = width / DESIGN[0]
+    run("xdotool", "mousemove", "--window", window, str(round(EXIT[0] * zoom)),
+        str(round(EXIT[1] * zoom)), "click", "1", env=env)
+    wait_for("the program to end after a click on EXIT", lambda: app.poll() is not None)
+    if app.returncode != 0:
+        sys.exit(f"FAIL: EXIT ended the program with exit code {app.returncode}")
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    shared = os.environ.get("WINEPREFIX")
+    if not shared or not os.path.isdir(shared):
+        sys.exit("FAIL: WINEPREFIX names no Wine prefix (scripts/test-windows.sh makes one)")
+    prefix = shared.rstrip("/") + "-screens"
+    if not os.path.isdir(prefix):
+        shutil.copytree(shared, prefix + ".part", symlinks=True)
+        os.rename(prefix + ".part", prefix)
+    started = time.monotonic()
+    on_screen("1600x900", prefix, program, large_screen)
+    on_screen("1366x768", prefix, program, small_screen)
+    print(f"ok: 1400x800 on 1600x900, fitted on 1366x768, zoom steps, limits and the "
+          f"remembered zoom, in {time.monotonic() - started:.0f} s")
+
+
+if __name__ == "__main__":
+    main()
