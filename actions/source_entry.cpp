@@ -47,15 +47,13 @@ double originalValue(const Input& row) {
 
 void TForm2::showStartValues(const std::string& previous) {
     for (const Input& row : kInputs) {
-        const std::optional<double> given = app::startValues()[static_cast<std::size_t>(&row - kInputs)];
+        const std::optional<double> given =
+            app::startValues()[static_cast<std::size_t>(&row - kInputs)];
         if (!given) {
             continue;
         }
         const std::string now = model::generalForm(*given);
-        std::string before = now;
-        if (const std::size_t at = before.find(model::decimalSeparator()); at != std::string::npos) {
-            before.replace(at, model::decimalSeparator().size(), previous);
-        }
+        const std::string before = app::withSeparator(now, model::decimalSeparator(), previous);
         if (previous.empty() || (this->*row.input)->Text() == before) {
             (this->*row.input)->Text = now;
         }

@@ -26,17 +26,25 @@ bool sameName(std::string_view a, const char* b) {
     return i == a.size() && b[i] == 0;
 }
 
+// A hexadecimal digit's value, or -1.
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
 // A query's component as written: "+" is a blank, %XX the byte XX.
 std::string decoded(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto hex = [&](std::size_t at) {
-            return at < text.size() && std::isxdigit(static_cast<unsigned char>(text[at])) != 0;
-        };
+        const int high = i + 2 < text.size() ? hexDigit(text[i + 1]) : -1;
+        const int low = i + 2 < text.size() ? hexDigit(text[i + 2]) : -1;
         if (text[i] == '+') {
             out += ' ';
-        } else if (text[i] == '%' && hex(i + 1) && hex(i + 2)) {
-            out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+        } else if (text[i] == '%' && high >= 0 && low >= 0) {
+            out += static_cast<char>(high * 16 + low);
             i += 2;
         } else {
             out += text[i];
@@ -85,7 +93,8 @@ double readStartValue(const std::string& where, const std::string& text, bool us
             while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) {
                 --cut;
             }
-            shown = shown.substr(0, cut) + "…";
+            shown.resize(cut);
+            shown += "…";
         }
         throw std::invalid_argument(i18n::tr(N_("%1: '%2' is not a number"), {where, shown}));
     }
@@ -117,14 +126,27 @@ StartValues startValuesFromQuery(std::string_view query, std::vector<std::string
     return values;
 }
 
+std::string withSeparator(const std::string& number, const std::string& from,
+                          const std::string& to) {
+    const std::size_t at = number.find(from);
+    if (at == std::string::npos) {
+        return number;
+    }
+    std::string out(number, 0, at);
+    out.append(to);
+    out.append(number, at + from.size(), std::string::npos);
+    return out;
+}
+
 std::string startValuesQuery(const std::array<double, kStartValueCount>& values) {
     std::string query;
     for (std::size_t i = 0; i < kStartValueCount; ++i) {
-        std::string number = model::generalForm(values[i]);
-        if (const std::size_t at = number.find(model::decimalSeparator()); at != std::string::npos) {
-            number.replace(at, model::decimalSeparator().size(), ".");
+        if (i > 0) {
+            query += '&';
         }
-        query += std::string(i == 0 ? "" : "&") + kStartValueNames[i] + "=" + number;
+        query += kStartValueNames[i];
+        query += '=';
+        query += withSeparator(model::generalForm(values[i]), model::decimalSeparator(), ".");
     }
     return query;
 }

@@ -39,6 +39,10 @@ double readStartValue(const std::string& where, const std::string& text, bool us
 // `errors`.
 StartValues startValuesFromQuery(std::string_view query, std::vector<std::string>& errors);
 
+// A number's text with its separator `from` written as `to`.
+std::string withSeparator(const std::string& number, const std::string& from,
+                          const std::string& to);
+
 // The query that gives these values ("source=18&r1=12&..."), numbers with ".".
 std::string startValuesQuery(const std::array<double, kStartValueCount>& values);
 
