@@ -46,16 +46,17 @@ void translatePage() {
     byId("aboutAfter").set("textContent", link == std::string::npos ? "" : about.substr(link + 2));
     byId("endedText").set("textContent", std::string(i18n::tr(N_("The program has ended."))));
     byId("again").set("textContent", std::string(i18n::tr(N_("Start it again"))));
-    byId("turnHint").set("textContent",
-                         std::string(i18n::tr(N_("Turn the phone sideways for a larger window."))));
+    byId("turnHint")
+        .set("textContent",
+             std::string(i18n::tr(N_("Turn the phone sideways for a larger window."))));
     byId("valuesLink").set("textContent", std::string(i18n::tr(N_("Link to these values"))));
     byId("valuesLink")["dataset"].set("copied", std::string(i18n::tr(N_("Link copied"))));
     byId("guideLink").set("textContent", std::string(i18n::tr(N_("How to use"))));
     byId("guideLink").set("href", "guide/" + i18n::language() + ".html");
-    byId("cannotRun").set("textContent",
-                          std::string(i18n::tr(N_("This browser does not run the program from a "
-                                                  "folder: open the page from a web address, or "
-                                                  "in another browser."))));
+    byId("cannotRun")
+        .set("textContent", std::string(i18n::tr(N_("This browser does not run the program from a "
+                                                    "folder: open the page from a web address, or "
+                                                    "in another browser."))));
 }
 
 } // namespace
@@ -79,8 +80,8 @@ void startUp(vcl::TApplication& application) {
     followRegionalSettings();
     // Start values from the address (?source=12&r1=47); a bad one keeps its
     // factory value and is named in the error box once the window is up.
-    setStartValues(startValuesFromQuery(
-        val::global("location")["search"].as<std::string>(), startValueProblems));
+    setStartValues(startValuesFromQuery(val::global("location")["search"].as<std::string>(),
+                                        startValueProblems));
     // The link under the window follows each transfer's values.
     onValuesTransferred([](const std::string& query) { val::global("ladderValuesLink")(query); });
     createMainWindow(application);
