@@ -1,16 +1,27 @@
 // The desktop edition's start-up: the separator from the regional settings
-// (and their changes), the window's icon, the zoom.
+// (and their changes), the window's icon, the zoom, and the keys that print
+// the window and open the guide.
 
 #include "app/startup.h"
 
+#include "app/desktop/command_line.h"
+#include "app/desktop/guide.h"
+#include "app/desktop/print.h"
 #include "app/desktop/zoom.h"
 #include "app/form2.h"
 #include "app/i18n.h"
+#include "qt_backend.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLocale>
+#include <QShortcut>
+#include <QWidget>
+
+#include <functional>
+#include <utility>
 
 // The icons live in the library's resources; a static library needs them
 // registered by hand.
@@ -20,11 +31,11 @@ static void registerResources() {
 
 namespace app {
 
-namespace {
-
 void readDecimalSeparator() {
     useDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 }
+
+namespace {
 
 class LocaleFollower : public QObject {
 public:
@@ -38,6 +49,21 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// Keys of the whole window, each run as a user's event (an error it throws
+// goes to the error box).
+void addWindowKeys(vcl::TApplication& application, TForm2& form) {
+    const std::pair<QKeySequence, std::function<void()>> keys[] = {
+        {QKeySequence::Print, [&form] { printWindow(form); }},
+        {QKeySequence(Qt::Key_F1), [] { openGuide(); }},
+    };
+    QWidget* window = vcl::qt::widget(form.window());
+    for (const auto& [key, action] : keys) {
+        auto* shortcut = new QShortcut(key, window);
+        QObject::connect(shortcut, &QShortcut::activated, window,
+                         [&application, action] { application.HandleUserEvent(action); });
+    }
+}
 
 } // namespace
 
@@ -56,6 +82,7 @@ void startUp(vcl::TApplication& application) {
     QGuiApplication::setDesktopFileName("net.laddercircuit.Ladder");
     createMainWindow(application);
     followZoom(*Form2, *Form2->StatusBar1);
+    addWindowKeys(application, *Form2);
 }
 
 std::vector<std::string> userLanguages() {

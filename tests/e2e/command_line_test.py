@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """--help and --version answer on standard output and exit 0, and an unknown
-option says so on standard error and exits 2, all without a display; with
-no display to open the window on, one line says so and the exit status is 1.
+option or a start value that is no number says so on standard error and
+exits 2, all without a display; with no display to open the window on, one
+line says so and the exit status is 1 (so start values that were taken get
+that far).
 
     command_line_test.py PATH/TO/Ladder VERSION
 """
@@ -38,6 +40,23 @@ def main():
         (["extra"], 2, "unexpected argument 'extra'", "stderr"),
         ([], 1, "Ladder: no display could be opened (DISPLAY is not set)", "stderr"),
     ]
+    no_display = "Ladder: no display could be opened"
+    for option in ("--source V", "--r1 R", "--rl R", "Start with these resistances"):
+        cases.append((["--help"], 0, option, "stdout"))
+    # Start values: "." in every regional format, also the user's own separator.
+    for env, args, code, text in [
+        ({}, ["--source", "12", "--r1", "47", "--rl", "2.2"], 1, no_display),
+        ({"LC_ALL": "de_DE.UTF-8"}, ["--lang", "en", "--r2", "4,7"], 1, no_display),
+        ({"LC_ALL": "de_DE.UTF-8"}, ["--lang", "en", "--r2", "4.7"], 1, no_display),
+        ({}, ["--r1", "abc"], 2, "Ladder: --r1: 'abc' is not a number\n"),
+        ({"LANG": "C.UTF-8"}, ["--r2", "4,7"], 2, "Ladder: --r2: '4,7' is not a number\n"),
+        ({}, ["--source", "12", "--rl", ""], 2, "Ladder: --rl: '' is not a number\n"),
+    ]:
+        result = run(program, *args, **env)
+        if result.returncode != code or not result.stderr.startswith(text) or \
+                result.stderr.count("\n") != 1:
+            sys.exit(f"FAIL: Ladder {' '.join(args)} with {env}: exit {result.returncode}, "
+                     f"stderr {result.stderr!r}, expected {code} and {text!r} alone")
     for args, code, text, stream in cases:
         result = run(program, *args)
         said = result.stdout if stream == "stdout" else result.stderr
@@ -65,8 +84,8 @@ def main():
             if result.returncode != 0 or expected not in result.stdout:
                 sys.exit(f"FAIL: Ladder {' '.join(args)} --help with {env}: expected "
                          f"{expected!r} ({language}), got {result.stdout!r}")
-    print("ok: --help, --version, an unknown option and the missing display answered, "
-          "--help in the user's language")
+    print("ok: --help, --version, an unknown option, start values good and bad and the missing "
+          "display answered, --help in the user's language")
 
 
 if __name__ == "__main__":

@@ -1,13 +1,19 @@
 # Installs the build into a scratch prefix and checks that the program, its
-# desktop entry, icon and AppStream metadata land in the standard places.
+# guide (every file of packaging/guide, where the program looks for it from
+# its own folder), desktop entry, icon and AppStream metadata land in the
+# standard places.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
+file(GLOB guide RELATIVE "${SOURCE_DIR}/packaging/guide" "${SOURCE_DIR}/packaging/guide/*")
+list(TRANSFORM guide PREPEND share/laddercircuit/guide/)
 foreach(path
         bin/Ladder
+        share/laddercircuit/guide/en.html
+        ${guide}
         share/applications/net.laddercircuit.Ladder.desktop
         share/icons/hicolor/scalable/apps/net.laddercircuit.Ladder.svg
         share/metainfo/net.laddercircuit.Ladder.metainfo.xml

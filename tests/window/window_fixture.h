@@ -64,6 +64,12 @@ protected:
         start();
     }
 
+    // The window made the active one, so that its keys (Ctrl+P, F1) reach it.
+    void activate() {
+        QApplication::setActiveWindow(windowOf(f));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(windowOf(f)));
+    }
+
     // A user's click in the middle of a control the student can see.
     static void click(vcl::TControl* control) {
         QWidget* widget = widgetOf(control);

@@ -1,0 +1,144 @@
+// Ctrl+P prints the window through the system's print dialog: answered as a
+// student answers it ("Print to File (PDF)", a file name, Print), it makes a
+// PDF of one landscape page holding the window as the student sees it,
+// centred, in its proportions and its colours.
+
+#include "tests/window/window_fixture.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace {
+
+class Printing : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        activate();
+    }
+
+    // Presses Ctrl+P and answers the print dialog it opens: the PDF printer,
+    // `file` typed into the dialog's file name, then Print. False where no
+    // dialog came or it could not be answered (it is then cancelled).
+    bool printToFile(const QString& file) {
+        bool answered = false;
+        int waited = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                if (++waited == 100) {
+                    poll.stop();
+                }
+                return;
+            }
+            poll.stop();
+            answered = answer(*dialog, file);
+            if (!answered) {
+                dialog->reject();
+            }
+        });
+        poll.start(50);
+        QTest::keySequence(windowOf(f), QKeySequence::Print);
+        return answered;
+    }
+
+    static bool answer(QPrintDialog& dialog, const QString& file) {
+        auto* printers = dialog.findChild<QComboBox*>("printers");
+        auto* name = dialog.findChild<QLineEdit*>("filename");
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        if (printers == nullptr || name == nullptr || buttons == nullptr) {
+            return false;
+        }
+        const int toFile = printers->findText("Print to File (PDF)");
+        if (toFile < 0) {
+            return false;
+        }
+        printers->setCurrentIndex(toFile);
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, file);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        return true;
+    }
+};
+
+// Pixels of one colour (within what the PDF's rendering blends at edges).
+int countOf(const QImage& image, const QRect& area, QColor colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) <= 4 &&
+                std::abs(pixel.green() - colour.green()) <= 4 &&
+                std::abs(pixel.blue() - colour.blue()) <= 4) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+// The smallest rectangle holding every pixel that is not the paper's white.
+QRect printed(const QImage& page) {
+    QRect box;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (page.pixelColor(x, y).lightness() < 250) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+TEST_F(Printing, CtrlPPrintsTheWindowOnOneLandscapePage) {
+    click(f->btnComputeALL);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("window.pdf");
+    ASSERT_TRUE(printToFile(pdf)) << "no print dialog to answer";
+    ASSERT_TRUE(QFileInfo(pdf).isFile());
+
+    // Every page rendered as a reader shows it; at 120 pixels to the inch the
+    // window's picture has about as many pixels on an A4 or Letter page as on
+    // the screen.
+    ASSERT_EQ(QProcess::execute("pdftoppm", {"-png", "-r", "120", pdf, folder.filePath("page")}),
+              0);
+    const QStringList pages = QDir(folder.path()).entryList({"page*.png"});
+    ASSERT_EQ(pages.size(), 1) << pages.join(" ").toStdString();
+    const QImage page(folder.filePath(pages[0]));
+    EXPECT_GT(page.width(), page.height()) << "landscape";
+
+    const QRect picture = printed(page);
+    const QImage window = windowOf(f)->grab().toImage();
+    EXPECT_NEAR(double(picture.width()) / picture.height(),
+                double(window.width()) / window.height(), 0.02)
+        << "in the window's proportions";
+    EXPECT_GT(picture.width(), page.width() * 9 / 10) << "fitted to the page";
+    EXPECT_LE(std::abs(picture.left() - (page.width() - 1 - picture.right())), 2) << "centred";
+    EXPECT_LE(std::abs(picture.top() - (page.height() - 1 - picture.bottom())), 2) << "centred";
+
+    // The window's colours, in the shares they have on the screen.
+    const QColor colours[] = {qcolor(vcl::clSkyBlue), qcolor(vcl::clLime), qcolor(vcl::clYellow)};
+    for (const QColor& colour : colours) {
+        const double onScreen =
+            double(countOf(window, window.rect(), colour)) / (window.width() * window.height());
+        const double onPaper =
+            double(countOf(page, picture, colour)) / (picture.width() * picture.height());
+        EXPECT_GT(onScreen, 0.0) << colour.name().toStdString();
+        EXPECT_NEAR(onPaper, onScreen, onScreen * 0.1) << colour.name().toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+// Start values given on the command line (Ladder --r1 47 ...): read as main()
+// reads them, shown in the input boxes, transferred into the drawing, and
+// brought back by Restore_Originals; numbers with "." work under every
+// regional format, and with the user's own decimal separator too.
+
+#include "app/desktop/command_line.h"
+#include "app/start_values.h"
+#include "tests/window/window_fixture.h"
+
+#include <QStringList>
+
+namespace {
+
+class CommandLineStartValues : public WindowTest {
+protected:
+    void TearDown() override {
+        app::setStartValues({});
+        WindowTest::TearDown();
+    }
+
+    // The program started as `Ladder ARGUMENTS` by a user whose decimal
+    // separator is `separator`: the command line's answer, and the window
+    // where it goes on.
+    int startWith(const QStringList& arguments, const std::string& separator) {
+        app::setStartValues({});
+        model::setDecimalSeparator(separator);
+        const int answer = app::answerCommandLine(QStringList{"Ladder"} + arguments);
+        if (answer == 0) {
+            startWithSeparator(separator);
+        }
+        return answer;
+    }
+};
+
+TEST_F(CommandLineStartValues, ShownTransferredAndRestored) {
+    ASSERT_EQ(startWith({"--source", "12", "--r1", "47", "--rl", "2.2"}, "."), 0);
+    struct Box {
+        vcl::TEdit* input;
+        const char* shown;
+        vcl::TEdit* drawn;
+        const char* transferred;
+    };
+    const Box boxes[] = {
+        // input     shown  drawing box   transferred
+        {f->sVolts, "12", f->nmeSource, "12 V"},
+        {f->sR1, "47", f->nmeR1, "47 K"},
+        {f->sR2, "9.1", f->nmeR2, "9.1 K"}, // not given: the factory value
+        {f->sRL, "2.2", f->nmeRL, "2.2 K"},
+    };
+    for (const Box& box : boxes) {
+        EXPECT_EQ(text(box.input), box.shown) << box.input->Name();
+    }
+    click(f->btnTransfer);
+    for (const Box& box : boxes) {
+        EXPECT_EQ(text(box.drawn), box.transferred) << box.drawn->Name();
+    }
+    enter(f->btnR1, f->sR1, "5");
+    enter(f->btnSource, f->sVolts, "1");
+    click(f->btnRestore_Originals);
+    for (const Box& box : boxes) {
+        EXPECT_EQ(text(box.input), box.shown) << "restored " << box.input->Name();
+    }
+    click(f->btnTransfer);
+    EXPECT_EQ(text(f->nmeR1), "47 K");
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(CommandLineStartValues, PointEverywhereAndTheUsersSeparator) {
+    struct Case {
+        const char* what;
+        const char* separator; // the user's
+        QStringList arguments;
+        const char* shown; // sR2, and after the transfer nmeR2
+        const char* transferred;
+    };
+    const Case cases[] = {
+        // what                      separator  arguments         shown  transferred
+        {"point, point format", ".", {"--r2", "4.7"}, "4.7", "4.7 K"},
+        {"comma, comma format", ",", {"--r2", "4,7"}, "4,7", "4,7 K"},
+        {"point, comma format", ",", {"--r2", "4.7"}, "4,7", "4,7 K"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(startWith(c.arguments, c.separator), 0) << c.what;
+        EXPECT_EQ(text(f->sR2), c.shown) << c.what;
+        click(f->btnTransfer);
+        EXPECT_EQ(text(f->nmeR2), c.transferred) << c.what;
+        EXPECT_EQ(errors, std::vector<std::string>{}) << c.what;
+    }
+}
+
+TEST_F(CommandLineStartValues, ABadValueIsToldInOneLineWithStatus2) {
+    struct Case {
+        const char* separator;
+        QStringList arguments;
+        const char* told;
+    };
+    const Case cases[] = {
+        {".", {"--r1", "abc"}, "Ladder: --r1: 'abc' is not a number\n"},
+        {".", {"--r2", "4,7"}, "Ladder: --r2: '4,7' is not a number\n"},
+        {",", {"--source", "12", "--rl", "1e999"}, "Ladder: --rl: '1e999' is not a number\n"},
+    };
+    for (const Case& c : cases) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(startWith(c.arguments, c.separator), 2) << c.told;
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.told);
+    }
+}
+
+} // namespace
