@@ -149,7 +149,8 @@ function ladderCannotRun() {
   document.getElementById('cannotRun').hidden = false;
 }
 
-ladderLoadProgram();
+// After the start state's first frame: nothing delays that.
+requestAnimationFrame(() => setTimeout(ladderLoadProgram));
 
 // Kept for use offline (a page from a folder has no service worker).
 if ('serviceWorker' in navigator && window.location.protocol !== 'file:') {
