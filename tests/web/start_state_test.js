@@ -1,11 +1,14 @@
 // The window the page draws from its own HTML before the program has loaded
 // is the program's start state: the same picture, title and page texts, in
-// the language and number format the program then chooses; and a click or a
-// key on it before the program is there is not lost but runs once it is.
+// the language and number format the program then chooses; a click or a
+// key on it before the program is there is not lost but runs once it is; and
+// everything a visit loads stays within 100 KB compressed.
 //
 //   node start_state_test.js PATH/TO/web-folder
 'use strict';
+const fs = require('fs');
 const path = require('path');
+const zlib = require('zlib');
 require('./prepared.js').requirePrepared(path.resolve(process.argv[2]));
 const {serve, launch} = require('./browser.js');
 
@@ -107,6 +110,18 @@ async function click(page, id) {
     await browser.close();
     server.close();
   }
+
+  // What a visit loads: every file of the folder but the copy of the program
+  // for a page opened from disk and the guide (opened on demand).
+  const folder = path.resolve(process.argv[2]);
+  let compressed = 0;
+  for (const name of fs.readdirSync(folder)) {
+    const file = path.join(folder, name);
+    if (name !== 'ladder-file.js' && fs.statSync(file).isFile()) {
+      compressed += zlib.gzipSync(fs.readFileSync(file), {level: 9}).length;
+    }
+  }
+  expect('at most 100 KB compressed', compressed <= 100000, true);
   if (failures.length) {
     console.error('FAIL:\n  ' + failures.join('\n  '));
     process.exit(1);
