@@ -121,7 +121,7 @@ async function click(page, id) {
       compressed += zlib.gzipSync(fs.readFileSync(file), {level: 9}).length;
     }
   }
-  expect('at most 100 KB compressed', compressed <= 100000, true);
+  expect(`at most 100 KB compressed (${compressed} bytes)`, compressed <= 100000, true);
   if (failures.length) {
     console.error('FAIL:\n  ' + failures.join('\n  '));
     process.exit(1);
