@@ -210,6 +210,16 @@ async function checkTree(page, state) {
   return tree;
 }
 
+// The page fits the window to a new size a task after the resize: wait for it.
+async function fitted(page) {
+  await page.waitForFunction(() => {
+    const about = document.getElementById('about').offsetHeight;
+    const scale = Math.min(innerWidth / 1400, (innerHeight - about) / 800);
+    return Math.abs(document.getElementById('form').getBoundingClientRect().width - 1400 * scale) < 0.5;
+  });
+  await frame(page);
+}
+
 // The focus ring around a control: it changes pixels only around the
 // control, and each side shows at least 2 screen pixels in a row that
 // contrast 3:1 or more with what was there before and with the control's
@@ -364,7 +374,7 @@ async function checkRingColours(page) {
     const focusables = boxes.concat(['btnR1', 'btnComputeALL', 'ckEnable_Comments', 'nmeEXIT']);
     for (const [width, height] of [[1400, 818], [700, 418]]) {
       await page.setViewport({width, height});
-      await frame(page);
+      await fitted(page);
       for (const id of focusables) await checkFocusRing(page, id, `window at ${width} x ${height}`);
     }
     await page.setViewport({width: 1400, height: 818});
