@@ -17,17 +17,23 @@ configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt COP
 add_subdirectory(vcl/win32)
 ladder_edition(windows vcl_win32 app/windows/startup_windows.cpp app/windows/zoom_windows.cpp)
 # What runs once at the start or at a key press, never in an action, is built
-# for size: the start-up, the zoom, the answers to screen readers.
+# for size: the start-up and the command line, the zoom, printing and the
+# guide, the answers to screen readers.
 set_source_files_properties(app/windows/main_windows.cpp app/windows/startup_windows.cpp
-                            app/windows/zoom_windows.cpp app/zoom.cpp
+                            app/windows/command_line_windows.cpp app/windows/zoom_windows.cpp
+                            app/windows/print_windows.cpp app/windows/guide_windows.cpp
+                            app/zoom.cpp
                             PROPERTIES COMPILE_OPTIONS -Os)
 
 add_executable(Ladder WIN32
     app/windows/main_windows.cpp
+    app/windows/command_line_windows.cpp
+    app/windows/print_windows.cpp
+    app/windows/guide_windows.cpp
     ${CMAKE_BINARY_DIR}/Ladder.rc
     ${CMAKE_BINARY_DIR}/Ladder.ico
 )
-target_link_libraries(Ladder PRIVATE edition_windows shell32)
+target_link_libraries(Ladder PRIVATE edition_windows shell32 comdlg32)
 # Stripped, and without the library code nothing calls.
 target_link_options(Ladder PRIVATE -municode -mwindows -s -Wl,--gc-sections)
 ladder_strict_warnings(Ladder)
@@ -47,12 +53,27 @@ target_link_libraries(msaa_client PRIVATE oleacc ole32 oleaut32 uuid)
 target_include_directories(msaa_client PRIVATE ${PROJECT_SOURCE_DIR})
 ladder_strict_warnings(msaa_client)
 
-# A zip for download: the program alone (nothing to install).
+# A printer for the print test: Wine's PostScript driver writing to a file.
+add_executable(test_printer tests/windows/test_printer.cpp)
+target_compile_definitions(test_printer PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+target_link_options(test_printer PRIVATE -municode)
+target_link_libraries(test_printer PRIVATE winspool)
+ladder_strict_warnings(test_printer)
+
+# The guide (F1), in every language with its pictures, in the folder guide
+# beside the program.
+file(GLOB guide_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/guide/*)
+foreach(file ${guide_files})
+    get_filename_component(name ${file} NAME)
+    configure_file(${file} ${CMAKE_BINARY_DIR}/guide/${name} COPYONLY)
+endforeach()
+
+# A zip for download: the program and its guide (nothing to install).
 add_custom_target(windows_zip ALL
     COMMAND ${CMAKE_COMMAND} -E tar cf ${CMAKE_BINARY_DIR}/Ladder-${PROJECT_VERSION}-windows.zip
-            --format=zip Ladder.exe LICENSE.txt
+            --format=zip Ladder.exe LICENSE.txt guide
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    DEPENDS Ladder)
+    DEPENDS Ladder ${guide_files})
 
 # Under Wine, on an X display (scripts/test-windows.sh sets both up): the
 # same steps as the desktop window, and real pointer clicks.
@@ -79,3 +100,11 @@ add_test(NAME windows_pointer_clicks
 add_test(NAME windows_fits_the_screen_and_zooms
          COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/windows/zoom_windows_test.py
                  $<TARGET_FILE:Ladder>)
+# Ctrl+P and F1 pressed for real: the print dialog, a printed page, the guide.
+add_test(NAME windows_prints_and_opens_the_guide
+         COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/windows/keys_windows_test.py
+                 $<TARGET_FILE:Ladder> $<TARGET_FILE:test_printer>)
+# The command line from a shell: --help, --version, mistakes, start values.
+add_test(NAME windows_command_line
+         COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/windows/command_line_windows_test.py
+                 $<TARGET_FILE:Ladder> $<TARGET_FILE:msaa_client> ${PROJECT_VERSION})

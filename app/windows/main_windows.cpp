@@ -1,50 +1,66 @@
-// The Windows edition: the language (--lang CODE, else the user's preferred
-// UI languages), the application object, the one window fitted to the screen
-// and following the zoom keys, the message loop. Where Windows cannot make
-// the window, a message box says what failed.
+// The Windows edition: the command line (the language, the start values,
+// --help and --version), the application object, the one window fitted to
+// the screen and following the zoom keys, F1 for the guide and Ctrl+P to
+// print, the message loop. Where Windows cannot make the window, a message
+// box says what failed.
 
 #include "app/form2.h"
-#include "app/i18n.h"
 #include "app/startup.h"
+#include "app/windows/program_windows.h"
 #include "app/zoom.h"
 #include "application.h"
+#include "win32_backend.h"
 
 #include <windows.h>
-
-#include <shellapi.h>
 
 #include <exception>
 #include <string>
 
 namespace {
 
-std::string language() {
-    int count = 0;
-    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::string chosen;
-    for (int i = 1; arguments != nullptr && i + 1 < count; ++i) {
-        if (std::wstring(arguments[i]) == L"--lang") {
-            const int bytes =
-                WideCharToMultiByte(CP_UTF8, 0, arguments[i + 1], -1, nullptr, 0, nullptr, nullptr);
-            chosen.assign(static_cast<std::size_t>(bytes > 0 ? bytes - 1 : 0), '\0');
-            WideCharToMultiByte(CP_UTF8, 0, arguments[i + 1], -1, chosen.data(), bytes, nullptr,
-                                nullptr);
-        }
+// The program has one application and one window, which it keeps until it
+// ends.
+vcl::TApplication* theApplication = nullptr;
+
+bool held(int key) {
+    return GetKeyState(key) < 0;
+}
+
+// F1 and Ctrl+P wherever the keyboard is in the window, each run as a user's
+// event (what goes wrong is told in the error box).
+bool takeWindowKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || held(VK_MENU)) {
+        return false;
     }
-    LocalFree(arguments);
-    return chosen.empty() ? i18n::choose(app::userLanguages()) : chosen;
+    const HWND window = vcl::native::windowOf(Form2->window());
+    if (message.wParam == VK_F1 && !held(VK_CONTROL) && !held(VK_SHIFT)) {
+        theApplication->HandleUserEvent([window] { app::openGuide(window); });
+        return true;
+    }
+    if (message.wParam == 'P' && held(VK_CONTROL) && !held(VK_SHIFT)) {
+        theApplication->HandleUserEvent([window] { app::printWindow(window); });
+        return true;
+    }
+    return false;
 }
 
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     try {
-        i18n::setLanguage(language());
+        // Start values may be written with the user's decimal separator, so it
+        // is known before the command line is read.
+        app::followRegionalSettings();
+        if (const int answered = app::answerCommandLine(); answered != 0) {
+            return answered < 0 ? 0 : answered;
+        }
         vcl::TApplication application;
+        theApplication = &application;
         app::startUp(application);
         // The program's own window fits the screen and zooms; the test program,
         // started the same way, keeps the design's size whatever a user chose.
         app::followZoom(*Form2, *Form2->StatusBar1);
+        vcl::native::onMessages(takeWindowKey);
         application.Run();
     } catch (const std::exception& error) {
         const std::string text = std::string("Ladder cannot start: ") + error.what();

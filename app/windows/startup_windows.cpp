@@ -13,18 +13,6 @@
 
 namespace app {
 
-namespace {
-
-std::string narrow(const wchar_t* text) {
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(bytes > 0 ? bytes : 1), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), bytes, nullptr, nullptr);
-    out.resize(out.size() - 1);
-    return out;
-}
-
-} // namespace
-
 // The user's preferred UI languages, most wanted first ("de-DE", "en-US").
 std::vector<std::string> userLanguages() {
     ULONG count = 0, size = 0;
@@ -37,7 +25,7 @@ std::vector<std::string> userLanguages() {
         return languages;
     }
     for (const wchar_t* name = names.c_str(); *name != 0; name += wcslen(name) + 1) {
-        languages.push_back(narrow(name));
+        languages.push_back(vcl::native::narrow(name));
     }
     return languages;
 }
@@ -45,9 +33,7 @@ std::vector<std::string> userLanguages() {
 void followRegionalSettings() {
     wchar_t separator[8] = L".";
     GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
-    char utf8[32] = {};
-    WideCharToMultiByte(CP_UTF8, 0, separator, -1, utf8, sizeof utf8, nullptr, nullptr);
-    useDecimalSeparator(utf8);
+    useDecimalSeparator(vcl::native::narrow(separator));
 }
 
 void startUp(vcl::TApplication& application) {

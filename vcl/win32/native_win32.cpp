@@ -59,7 +59,7 @@ struct Backend {
     bool classRegistered = false;
     bool comStarted = false; // the apartment screen readers' questions come through
     std::function<void()> settingsChanged;
-    bool (*messages)(const MSG&) = nullptr; // the edition's look at the window's messages
+    std::vector<bool (*)(const MSG&)> messages; // the edition's looks at the window's messages
 };
 
 Backend& backend() {
@@ -70,30 +70,6 @@ Backend& backend() {
 [[noreturn]] void failed(const std::string& what) {
     throw std::runtime_error(std::string("Windows could not ") + what + " (error " +
                              std::to_string(GetLastError()) + ")");
-}
-
-std::wstring wide(const std::string& text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring result(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
-                        length);
-    return result;
-}
-
-std::string narrow(const std::wstring& text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
-                        length, nullptr, nullptr);
-    return result;
 }
 
 COLORREF colorRef(TColor color) {
@@ -120,6 +96,12 @@ HFONT createFont(const TFont& font, double zoom) {
                        font.Italic ? TRUE : FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
                        DEFAULT_PITCH | FF_DONTCARE, wide(font.Name).c_str());
+}
+
+// Offers the message to the edition's looks in turn, until one takes it.
+bool takenByEdition(const MSG& message) {
+    const auto& looks = backend().messages;
+    return std::any_of(looks.begin(), looks.end(), [&](auto take) { return take(message); });
 }
 
 // The form behind a top-level window.
@@ -233,9 +215,7 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         [[fallthrough]];
     case WM_DISPLAYCHANGE:
     case WM_EXITSIZEMOVE:
-        if (backend().messages != nullptr) {
-            backend().messages(MSG{hwnd, message, wParam, lParam, 0, {}});
-        }
+        takenByEdition(MSG{hwnd, message, wParam, lParam, 0, {}});
         break;
     case WM_CLOSE:
         DestroyWindow(hwnd);
@@ -254,11 +234,35 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 bool takenAsInput(const Widget* window, const MSG& message) {
     const bool input = (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) ||
                        message.message == WM_MOUSEWHEEL;
-    return input && backend().messages != nullptr && message.hwnd != nullptr &&
-           GetAncestor(message.hwnd, GA_ROOT) == window->hwnd && backend().messages(message);
+    return input && message.hwnd != nullptr && GetAncestor(message.hwnd, GA_ROOT) == window->hwnd &&
+           takenByEdition(message);
 }
 
 } // namespace
+
+std::wstring wide(const std::string& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring result(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
+                        length);
+    return result;
+}
+
+std::string narrow(const std::wstring& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string result(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
+                        length, nullptr, nullptr);
+    return result;
+}
 
 HWND windowOf(const Widget* widget) {
     return widget->hwnd;
@@ -269,7 +273,7 @@ void onSettingsChanged(std::function<void()> reread) {
 }
 
 void onMessages(bool (*take)(const MSG&)) {
-    backend().messages = take;
+    backend().messages.push_back(take);
 }
 
 void setToolTip(Widget* widget, const std::string& tip) {

@@ -3,7 +3,8 @@
 // What the Windows edition and its test program may know of the Win32
 // backend: the window behind a handle of the layer, the news that the user's
 // regional settings changed, the keys, the mouse wheel and the screens' news
-// for the edition to look at first, and a control's tooltip.
+// for the edition to look at first, a control's tooltip, and the layer's
+// texts (UTF-8) as Windows' own (UTF-16) and back.
 
 #include "native.h"
 
@@ -21,9 +22,13 @@ void onSettingsChanged(std::function<void()> reread);
 // controls before they see it (one it returns true for goes no further), and
 // the window's news that the screens changed: WM_DISPLAYCHANGE, the work
 // area's WM_SETTINGCHANGE (SPI_SETWORKAREA), and WM_EXITSIZEMOVE (the user
-// moved it, perhaps onto another screen).
+// moved it, perhaps onto another screen). Several may look, in the order
+// they were given.
 void onMessages(bool (*take)(const MSG&));
 // Shows `tip` while the pointer rests on the widget.
 void setToolTip(Widget* widget, const std::string& tip);
+
+std::wstring wide(const std::string& text);
+std::string narrow(const std::wstring& text);
 
 } // namespace vcl::native

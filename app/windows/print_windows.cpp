@@ -1,0 +1,136 @@
+// Printing the window (Ctrl+P). The picture is what the screen shows of the
+// window's client area when the keys are pressed (the window is in front:
+// the student has just pressed them in it), before the print dialog covers
+// part of it; asking the window to draw itself instead would leave out its
+// controls under Wine. The dialog opens on the default printer turned to
+// landscape, as the window is wider than high; the student may choose
+// otherwise there.
+
+#include "app/i18n.h"
+#include "app/windows/program_windows.h"
+
+#include <windows.h>
+
+#include <cderr.h>
+#include <commdlg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+[[noreturn]] void cannotPrint() {
+    throw std::runtime_error(i18n::tr(N_("The window could not be printed")));
+}
+
+// The window's client area: its pixels, top row first, 32 bits each.
+struct Picture {
+    BITMAPINFO format{};
+    std::vector<std::uint32_t> pixels;
+};
+
+Picture pictureOf(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    Picture picture;
+    BITMAPINFOHEADER& header = picture.format.bmiHeader;
+    header = {sizeof header, client.right, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    picture.pixels.resize(static_cast<std::size_t>(client.right) *
+                          static_cast<std::size_t>(client.bottom));
+    HDC screen = GetDC(window);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    const bool taken =
+        BitBlt(memory, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY) != FALSE;
+    SelectObject(memory, old);
+    const bool read = GetDIBits(memory, bitmap, 0, static_cast<UINT>(client.bottom),
+                                picture.pixels.data(), &picture.format, DIB_RGB_COLORS) != 0;
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    if (!taken || !read) {
+        cannotPrint();
+    }
+    return picture;
+}
+
+// The dialog's choice of printer and page, freed when done.
+struct PrintDialog : PRINTDLGW {
+    PrintDialog() : PRINTDLGW{} { lStructSize = sizeof(PRINTDLGW); }
+    PrintDialog(const PrintDialog&) = delete;
+    PrintDialog& operator=(const PrintDialog&) = delete;
+    ~PrintDialog() {
+        GlobalFree(hDevMode);
+        GlobalFree(hDevNames);
+        DeleteDC(hDC);
+    }
+};
+
+// Puts the picture on the printer's one page, as large as the page allows
+// in the picture's own proportions (on paper: a printer's dots need not be
+// square), centred.
+void printPage(HDC printer, const Picture& picture, const wchar_t* title) {
+    const LONG width = picture.format.bmiHeader.biWidth;
+    const LONG height = -picture.format.bmiHeader.biHeight;
+    const double dotsX = GetDeviceCaps(printer, LOGPIXELSX),
+                 dotsY = GetDeviceCaps(printer, LOGPIXELSY);
+    const int pageWidth = GetDeviceCaps(printer, HORZRES),
+              pageHeight = GetDeviceCaps(printer, VERTRES);
+    const double inchesPerPixel =
+        std::min(pageWidth / (width * dotsX), pageHeight / (height * dotsY));
+    const int shownWidth = static_cast<int>(std::lround(width * inchesPerPixel * dotsX));
+    const int shownHeight = static_cast<int>(std::lround(height * inchesPerPixel * dotsY));
+    const DOCINFOW document{sizeof document, title, nullptr, nullptr, 0};
+    if (StartDocW(printer, &document) <= 0) {
+        if (GetLastError() == ERROR_CANCELLED) { // the student cancelled the file's name
+            return;
+        }
+        cannotPrint();
+    }
+    bool printed = StartPage(printer) > 0;
+    printed = printed && StretchDIBits(printer, (pageWidth - shownWidth) / 2,
+                                       (pageHeight - shownHeight) / 2, shownWidth, shownHeight, 0,
+                                       0, width, height, picture.pixels.data(), &picture.format,
+                                       DIB_RGB_COLORS, SRCCOPY) != static_cast<int>(GDI_ERROR);
+    printed = printed && EndPage(printer) > 0 && EndDoc(printer) > 0;
+    if (!printed) {
+        AbortDoc(printer);
+        cannotPrint();
+    }
+}
+
+} // namespace
+
+void printWindow(HWND window) {
+    const Picture picture = pictureOf(window);
+    PrintDialog dialog;
+    dialog.hwndOwner = window;
+    dialog.Flags = PD_RETURNDEFAULT;
+    if (PrintDlgW(&dialog) && dialog.hDevMode != nullptr) {
+        auto* page = static_cast<DEVMODEW*>(GlobalLock(dialog.hDevMode));
+        page->dmOrientation = DMORIENT_LANDSCAPE;
+        page->dmFields |= DM_ORIENTATION;
+        GlobalUnlock(dialog.hDevMode);
+    }
+    dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION;
+    if (!PrintDlgW(&dialog)) {
+        // Cancelled, or Windows has told the user there is no printer.
+        const DWORD failure = CommDlgExtendedError();
+        if (failure != 0 && failure != PDERR_NODEFAULTPRN) {
+            cannotPrint();
+        }
+        return;
+    }
+    wchar_t title[256] = L"";
+    GetWindowTextW(window, title, 256);
+    printPage(dialog.hDC, picture, title);
+}
+
+} // namespace app
