@@ -17,12 +17,14 @@ configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt COP
 add_subdirectory(vcl/win32)
 ladder_edition(windows vcl_win32 app/windows/startup_windows.cpp app/windows/zoom_windows.cpp)
 # What runs once at the start or at a key press, never in an action, is built
-# for size: the start-up and the command line, the zoom, printing and the
-# guide, the answers to screen readers.
+# for size: the start-up and the command line, the control catalogue, the
+# screen readers' names, the languages, the zoom, printing and the guide. The
+# actions, the model and the toolkit layer keep their full optimisation.
 set_source_files_properties(app/windows/main_windows.cpp app/windows/startup_windows.cpp
                             app/windows/command_line_windows.cpp app/windows/zoom_windows.cpp
                             app/windows/print_windows.cpp app/windows/guide_windows.cpp
-                            app/zoom.cpp
+                            app/startup.cpp app/start_values.cpp app/catalogue.cpp
+                            app/accessibility.cpp app/i18n.cpp ${LADDER_CATALOGUES} app/zoom.cpp
                             PROPERTIES COMPILE_OPTIONS -Os)
 
 add_executable(Ladder WIN32
@@ -108,3 +110,7 @@ add_test(NAME windows_prints_and_opens_the_guide
 add_test(NAME windows_command_line
          COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/windows/command_line_windows_test.py
                  $<TARGET_FILE:Ladder> $<TARGET_FILE:msaa_client> ${PROJECT_VERSION})
+# The program's size and the DLLs it needs.
+add_test(NAME windows_program_size
+         COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:Ladder> -DOBJDUMP=${CMAKE_OBJDUMP}
+                 -P ${PROJECT_SOURCE_DIR}/tests/windows/program_size.cmake)

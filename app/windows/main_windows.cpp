@@ -13,8 +13,19 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <exception>
 #include <string>
+
+// An exception nobody catches ends the program. The C++ library's last words
+// before that name the exception's type, demangled, on a standard error that
+// a program started from its icon does not have; its demangler alone is
+// about 45 KB of the program, so the program ends without them.
+namespace __gnu_cxx {
+void __verbose_terminate_handler() {
+    std::abort();
+}
+} // namespace __gnu_cxx
 
 namespace {
 

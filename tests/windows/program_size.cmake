@@ -1,0 +1,25 @@
+# Ladder.exe is handed out as it is, on a school's file share or a stick:
+# one file of at most 600 KiB, needing no DLL beyond those every Windows has.
+#   cmake -DPROGRAM=Ladder.exe -DOBJDUMP=x86_64-w64-mingw32-objdump -P program_size.cmake
+cmake_minimum_required(VERSION 3.25)
+math(EXPR limit "600 * 1024")
+file(SIZE ${PROGRAM} size)
+if(size GREATER limit)
+    message(FATAL_ERROR "Ladder.exe is ${size} bytes, more than 600 KiB (${limit} bytes)")
+endif()
+execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+set(windows_own advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll
+    ole32.dll oleacc.dll oleaut32.dll shell32.dll user32.dll)
+foreach(import ${imports})
+    string(REPLACE "DLL Name: " "" dll "${import}")
+    string(TOLOWER "${dll}" dll)
+    if(NOT dll IN_LIST windows_own)
+        message(FATAL_ERROR "Ladder.exe needs ${dll}, not one of the Windows DLLs listed here")
+    endif()
+endforeach()
+list(LENGTH imports count)
+if(count EQUAL 0)
+    message(FATAL_ERROR "no imports read from ${PROGRAM}")
+endif()
+message(STATUS "Ladder.exe: ${size} bytes (at most ${limit}), ${count} DLLs, all Windows' own")
