@@ -37,14 +37,16 @@ public:
         : QObject(vcl::qt::widget(form.window())), ZoomFollower(form, statusBar),
           statusBar_(statusBar) {
         QWidget* window = vcl::qt::widget(form.window());
-        auto addKey = [&](const QKeySequence& key, void (QtZoom::*step)()) {
+        // (Each step called on the follower itself: Qt would call it through
+        // this class, which only inherits it.)
+        auto addKey = [&](const QKeySequence& key, void (ZoomFollower::*step)()) {
             auto* shortcut = new QShortcut(key, window);
-            connect(shortcut, &QShortcut::activated, this, step);
+            connect(shortcut, &QShortcut::activated, this, [this, step] { (this->*step)(); });
         };
-        addKey(QKeySequence::ZoomIn, &QtZoom::zoomIn);
-        addKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), &QtZoom::zoomIn);
-        addKey(QKeySequence::ZoomOut, &QtZoom::zoomOut);
-        addKey(QKeySequence(Qt::CTRL | Qt::Key_0), &QtZoom::reset);
+        addKey(QKeySequence::ZoomIn, &ZoomFollower::zoomIn);
+        addKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), &ZoomFollower::zoomIn);
+        addKey(QKeySequence::ZoomOut, &ZoomFollower::zoomOut);
+        addKey(QKeySequence(Qt::CTRL | Qt::Key_0), &ZoomFollower::reset);
         qApp->installEventFilter(this);
         start(settings().value(kSettingsKey, 100).toInt());
     }
