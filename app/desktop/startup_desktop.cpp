@@ -1,6 +1,6 @@
 // The desktop edition's start-up: the separator from the regional settings
-// (and their changes), the window's icon, the zoom, and the keys that print
-// the window and open the guide.
+// (and their changes), Qt's own texts in the program's language, the window's
+// icon, the zoom, and the keys that print the window and open the guide.
 
 #include "app/startup.h"
 
@@ -16,11 +16,14 @@
 #include <QEvent>
 #include <QIcon>
 #include <QKeySequence>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QShortcut>
+#include <QTranslator>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 // The icons live in the library's resources; a static library needs them
@@ -50,6 +53,24 @@ protected:
     }
 };
 
+// Qt's own texts (the print dialog, an input box's context menu, the error
+// box's button) in the language the program chose for its own: Qt's catalogue
+// for it, as Debian's qt6-translations-l10n installs it, and Qt's English
+// where there is none. Each start-up replaces the one before.
+void translateQtsOwnTexts() {
+    QCoreApplication* application = QCoreApplication::instance();
+    const QString name = QStringLiteral("qtTranslations");
+    delete application->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly);
+    auto translator = std::make_unique<QTranslator>();
+    // "qtbase_pt_BR" would fall back to "qtbase_pt" where only that exists.
+    if (translator->load("qtbase_" + QString::fromStdString(i18n::language()),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        translator->setObjectName(name);
+        translator->setParent(application);
+        QCoreApplication::installTranslator(translator.release());
+    }
+}
+
 // Keys of the whole window, each run as a user's event (an error it throws
 // goes to the error box).
 void addWindowKeys(vcl::TApplication& application, TForm2& form) {
@@ -69,6 +90,7 @@ void addWindowKeys(vcl::TApplication& application, TForm2& form) {
 
 void startUp(vcl::TApplication& application) {
     followRegionalSettings();
+    translateQtsOwnTexts();
     // The icon of the window and its task-bar button, in the sizes a window
     // manager asks for (each is decoded here, so no larger ones); the desktop
     // entry's name lets the desktop match the window to the installed entry,

@@ -1,7 +1,8 @@
 // Ctrl+P prints the window through the system's print dialog: answered as a
 // student answers it ("Print to File (PDF)", a file name, Print), it makes a
 // PDF of one landscape page holding the window as the student sees it,
-// centred, in its proportions and its colours.
+// centred, in its proportions and its colours. The dialog speaks the window's
+// language.
 
 #include "tests/window/window_fixture.h"
 
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -28,10 +30,10 @@ protected:
         activate();
     }
 
-    // Presses Ctrl+P and answers the print dialog it opens: the PDF printer,
-    // `file` typed into the dialog's file name, then Print. False where no
-    // dialog came or it could not be answered (it is then cancelled).
-    bool printToFile(const QString& file) {
+    // Presses Ctrl+P and hands the print dialog it opens to `answer`, which
+    // closes it and says whether it could. False where no dialog came or it
+    // could not be answered (it is then cancelled).
+    bool pressCtrlP(const std::function<bool(QPrintDialog&)>& answer) {
         bool answered = false;
         int waited = 0;
         QTimer poll;
@@ -44,7 +46,7 @@ protected:
                 return;
             }
             poll.stop();
-            answered = answer(*dialog, file);
+            answered = answer(*dialog);
             if (!answered) {
                 dialog->reject();
             }
@@ -52,6 +54,12 @@ protected:
         poll.start(50);
         QTest::keySequence(windowOf(f), QKeySequence::Print);
         return answered;
+    }
+
+    // Answers the print dialog: the PDF printer, `file` typed into the
+    // dialog's file name, then Print.
+    bool printToFile(const QString& file) {
+        return pressCtrlP([&file](QPrintDialog& dialog) { return answer(dialog, file); });
     }
 
     static bool answer(QPrintDialog& dialog, const QString& file) {
@@ -138,6 +146,42 @@ TEST_F(Printing, CtrlPPrintsTheWindowOnOneLandscapePage) {
             double(countOf(page, picture, colour)) / (picture.width() * picture.height());
         EXPECT_GT(onScreen, 0.0) << colour.name().toStdString();
         EXPECT_NEAR(onPaper, onScreen, onScreen * 0.1) << colour.name().toStdString();
+    }
+}
+
+// Qt's own words in the dialog, in the language the program chose for the
+// window: its title and its buttons' captions.
+TEST_F(Printing, ThePrintDialogSpeaksTheWindowsLanguage) {
+    struct Case {
+        const char* language;
+        QString title;
+        QStringList buttons;
+    };
+    const Case cases[] = {
+        {"en", "Print", {"&Print", "Cancel", "&Options >>"}},
+        {"de", "Drucken", {"&Drucken", "Abbrechen", "&Einstellungen >>"}},
+        {"pt_BR", "Imprimir", {"&Imprimir", "Cancelar", "&Opções >>"}},
+    };
+    for (const Case& c : cases) {
+        i18n::setLanguage(c.language);
+        restart();
+        activate();
+        QString title;
+        QStringList buttons;
+        EXPECT_TRUE(pressCtrlP([&](QPrintDialog& dialog) {
+            auto* box = dialog.findChild<QDialogButtonBox*>();
+            if (box == nullptr) {
+                return false;
+            }
+            title = dialog.windowTitle();
+            for (QAbstractButton* button : box->buttons()) {
+                buttons << button->text();
+            }
+            dialog.reject();
+            return true;
+        })) << c.language;
+        EXPECT_EQ(title, c.title) << c.language;
+        EXPECT_EQ(buttons, c.buttons) << c.language;
     }
 }
 
