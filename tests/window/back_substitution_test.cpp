@@ -209,6 +209,46 @@ TEST_F(Expansion, PowerDisplayShowsAndHidesTheGroup) {
     }
 }
 
+// The power display after each way through the ladder: every resistor's power
+// and RT either way, the total power only where "Compute ALL Values" computed
+// it; the other ways leave its box empty.
+TEST_F(Expansion, PowerDisplayHasTheTotalOnlyAfterComputeAllValues) {
+    using Step = TRadioButton* TForm2::*;
+    struct Case {
+        const char* path;
+        std::vector<Step> steps;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"step by step",
+         {&TForm2::btnTransfer, &TForm2::btnCompute_Req1, &TForm2::btnCompute_Req2,
+          &TForm2::btnCompute_Req3, &TForm2::btnCompute_Req4, &TForm2::btnCompute_RT,
+          &TForm2::btnExpand_RT, &TForm2::btnSeparate_Req3_from_R4, &TForm2::btnExpand_Req3,
+          &TForm2::btnSeparate_Req1_from_R5, &TForm2::btnExpand_Req1},
+         ""},
+        {"Compute ALL Values", {&TForm2::btnComputeALL}, "7.91 mw"},
+        {"Compute ALL to RT, Expand ALL to RL",
+         {&TForm2::btnComputeALLtoRT, &TForm2::btnExpandALLtoRL},
+         ""},
+    };
+    for (const Case& c : cases) {
+        restart();
+        for (Step step : c.steps) {
+            click(f->*step);
+        }
+        click(f->btnShow_Power_Values);
+        for (TControl* control : powerGroup()) {
+            EXPECT_TRUE(shown(control)) << c.path << ": " << control->Name();
+        }
+        EXPECT_EQ(text(f->nmePR1), "2.317 mw") << c.path;
+        EXPECT_EQ(text(f->nmePR5), ".148 mw") << c.path;
+        EXPECT_EQ(text(f->nmePRL), ".021mw") << c.path;
+        EXPECT_EQ(text(f->nmeRT), "40.961 K") << c.path;
+        EXPECT_EQ(text(f->nmePRT), c.total) << c.path;
+        EXPECT_TRUE(errors.empty()) << c.path;
+    }
+}
+
 TEST_F(Expansion, ClearAllAfterAFullExpansionLeavesTheNineResistors) {
     std::set<std::string> expected = visibleControls();
     click(f->btnComputeALL);
