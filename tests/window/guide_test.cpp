@@ -1,6 +1,7 @@
 // F1 opens the guide in the window's language, in the user's browser: the
 // page in the guide folder beside the program (as build/Ladder finds
 // build/guide). Where there is no guide, the error box says where it looked.
+// Each page shows its own pictures of the window, from the same folder.
 
 #include "tests/window/window_fixture.h"
 
@@ -9,8 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
 #include <QUrl>
 
+#include <set>
 #include <vector>
 
 namespace {
@@ -75,6 +79,28 @@ TEST_F(Guide, SaysWhereItLookedThenOpensThePageInTheWindowsLanguage) {
         EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
         EXPECT_EQ(errors, std::vector<std::string>{}) << language;
         browser.opened.clear();
+    }
+}
+
+// What a reader of each page sees: every picture there, the window at its full
+// size (the page shows it at half), none borrowed from another page.
+TEST_F(WindowTest, EveryGuidePageShowsItsOwnPicturesOfTheWindow) {
+    const QDir guide(LADDER_BUILD_GUIDE);
+    const QStringList pages = guide.entryList({"*.html"});
+    ASSERT_FALSE(pages.empty());
+    const QRegularExpression image(R"re(<img src="([^"]+)")re");
+    std::set<QString> shown;
+    for (const QString& page : pages) {
+        QFile file(guide.filePath(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+        auto pictures = image.globalMatch(QString::fromUtf8(file.readAll()));
+        EXPECT_TRUE(pictures.hasNext()) << page.toStdString();
+        while (pictures.hasNext()) {
+            const QString picture = pictures.next().captured(1);
+            const std::string where = page.toStdString() + ": " + picture.toStdString();
+            EXPECT_EQ(QImage(guide.filePath(picture)).size(), windowOf(f)->size()) << where;
+            EXPECT_TRUE(shown.insert(picture).second) << where << " is on another page too";
+        }
     }
 }
 
