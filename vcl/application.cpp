@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
-#include <utility>
 #include <typeinfo>
+#include <utility>
 
 namespace vcl {
 
@@ -30,6 +30,7 @@ void TApplication::Initialize() {
 
 void TApplication::Run() {
     if (mainForm_ != nullptr) {
+        mainForm_->FitCaptions();
         native::run(mainForm_->window());
     }
 }
@@ -112,8 +113,8 @@ TControl* TApplication::focusedControl() const {
 }
 
 // An action that unlocks an edit box for typing (a selector beside an input
-// box) hands the keyboard to that box, the caret after its text, so that
-// what the student types next goes there. An action that disables or hides
+// box) hands the keyboard to that box with its whole text selected, so that
+// what the student types next replaces it, as in any form. An action that disables or hides
 // the control the keyboard was on (a step button greys itself out) passes
 // the focus on, so that a keyboard user goes on from where they were: to the
 // first control of the same kind that the action revealed (usually the next

@@ -2,6 +2,7 @@
 
 #include "form.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace vcl {
@@ -44,6 +45,15 @@ void TControl::SetFont(const TFont& font) {
 void TControl::Describe(const std::string& name, const std::string& description) {
     accessibleName_ = name;
     native::describe(widget_, name, description);
+}
+
+TRect TControl::DesignBounds() const {
+    if (dynamic_cast<const TLabel*>(this) == nullptr) {
+        return designBounds_;
+    }
+    const TFont& font = designFont_ ? *designFont_ : owner_->Font();
+    const int line = (std::abs(font.Height) * 23 + 19) / 20; // the line is 1.15 characters high
+    return TRect{designBounds_.left, designBounds_.top, 1, line};
 }
 
 void TControl::ApplyZoom() {

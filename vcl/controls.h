@@ -58,6 +58,9 @@ public:
     // What a screen reader announces for the control.
     void Describe(const std::string& name, const std::string& description);
     const std::string& AccessibleName() const { return accessibleName_; }
+    // Where the design puts the control; a label's size is its caption's
+    // line (its width unknown until drawn, its height the font's).
+    TRect DesignBounds() const;
     // Shows the design at the window's zoom again (the window calls this when
     // its zoom changes).
     virtual void ApplyZoom();

@@ -5,6 +5,16 @@
 
 namespace vcl {
 
+namespace {
+
+// An option button or check box: a mark, then the caption.
+bool isMarked(const TControl& control) {
+    return dynamic_cast<const TRadioButton*>(&control) != nullptr ||
+           dynamic_cast<const TCheckBox*>(&control) != nullptr;
+}
+
+} // namespace
+
 TForm::TForm() : window_(native::createWindow()) {}
 
 TForm::~TForm() {
@@ -40,6 +50,38 @@ TRect TForm::ScaledRect(const TRect& design) const {
     return TRect{left, top, std::max(1, right - left), std::max(1, bottom - top)};
 }
 
+int TForm::CaptionReach(const TControl& control) const {
+    const TRect own = control.DesignBounds();
+    const bool label = dynamic_cast<const TLabel*>(&control) != nullptr;
+    if (!label && (!isMarked(control) || own.width <= kMarkSize + kMarkGap)) {
+        return own.width;
+    }
+    constexpr int kClearance = 4;
+    int reach = clientWidth_ - own.left;
+    for (const auto& other : controls_) {
+        const TRect rect = other->DesignBounds();
+        const bool sameRow = rect.top < own.top + own.height && own.top < rect.top + rect.height;
+        if (other.get() != &control && sameRow && rect.left > own.left) {
+            reach = std::min(reach, rect.left - own.left - kClearance);
+        }
+    }
+    return std::max(own.width, reach);
+}
+
+void TForm::FitCaptions() {
+    for (const auto& control : controls_) {
+        if (!isMarked(*control)) {
+            continue; // labels are as wide as their captions; push buttons keep their width
+        }
+        const int reach = CaptionReach(*control);
+        const TRect design = control->DesignBounds();
+        if (reach > design.width) {
+            const TRect shown = ScaledRect(TRect{design.left, design.top, reach, design.height});
+            native::setCaptionReach(control->widget(), shown.width, zoom_);
+        }
+    }
+}
+
 void TForm::SetZoom(double zoom) {
     if (zoom == zoom_) {
         return;
@@ -50,6 +92,7 @@ void TForm::SetZoom(double zoom) {
     for (const auto& control : controls_) {
         control->ApplyZoom();
     }
+    FitCaptions();
 }
 
 void TForm::SetTabOrder(const std::vector<TControl*>& order) {
@@ -85,6 +128,7 @@ void TForm::NoteChange(TControl* control, TChange change) {
 }
 
 void TForm::Show() {
+    FitCaptions();
     native::showWindow(window_);
 }
 

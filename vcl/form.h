@@ -58,7 +58,19 @@ public:
     // A rectangle of the design as shown at the zoom: its edges scaled and
     // rounded, so neighbours stay neighbours.
     TRect ScaledRect(const TRect& design) const;
+    // How wide a caption may be drawn, at the design size: a label's, or an
+    // option button's or check box's that needs more than its control's
+    // width, runs on to the right up to the next control on its row, less a
+    // gap, never over it; a button whose width holds only its mark (a
+    // selector, its caption left outside by design) and a push button keep
+    // their width. The same on every edition, so that no edition cuts a
+    // caption another shows.
+    int CaptionReach(const TControl& control) const;
 
+    // The buttons' captions take the room they need (CaptionReach), once
+    // every neighbour is in place: before the window is first shown.
+    void FitCaptions();
+    // Shows the window, its captions fitted.
     void Show();
     // Closes the window at once, without a question; closing the main
     // window ends the program.

@@ -43,6 +43,11 @@ std::vector<TRing> bevelRings(TBevel bevel);
 // The frame's whole width at the design size (the sum of its rings).
 int bevelWidth(TBevel bevel);
 
+// The mark of an option button or check box, and the gap from it to the
+// caption, at the design size: where the caption starts on every edition.
+inline constexpr int kMarkSize = 13;
+inline constexpr int kMarkGap = 4;
+
 // A greyed-out caption: legible on every colour of the window.
 inline constexpr TRgb kGreyedText{109, 109, 109};
 // The status bar's own face.

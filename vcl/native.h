@@ -54,6 +54,11 @@ void setEnabled(Widget* widget, bool enabled);
 // Place and size as shown (already at the zoom), and the zoom itself for the
 // widget's own frames and marks.
 void setBounds(Widget* widget, const TRect& shown, double zoom);
+// How far (already at the zoom) an option button's or check box's caption
+// may run on to the right when it needs more than the control's width: the
+// backend makes the control as wide as its caption needs as drawn, between
+// its own width and this.
+void setCaptionReach(Widget* widget, int reach, double zoom);
 // A label is as large as its caption needs, at its top-left corner.
 void placeLabel(Widget* widget, int left, int top, double zoom);
 void setFont(Widget* widget, const TFont& font, double zoom);
@@ -80,8 +85,8 @@ std::string programPath();
 // Where the keyboard is, and moving it (the layer decides where to).
 Widget* focusedWidget();
 void setFocus(Widget* widget);
-// The keyboard to an edit box for typing: the caret after its text, nothing
-// selected (the box keeps its colour).
+// The keyboard to an edit box for typing: its whole text selected, so that
+// what the student types replaces it.
 void focusForTyping(Widget* widget);
 
 } // namespace native

@@ -68,6 +68,8 @@ public:
         facts.shown = widget->isVisible();
         facts.enabled = widget->isEnabled();
         facts.focused = widget->hasFocus();
+        const QRect box = widget->geometry();
+        facts.box = vcl::TRect{box.x(), box.y(), box.width(), box.height()};
         facts.accessible = accessibleFacts(widget);
         if (auto* button = qobject_cast<QAbstractButton*>(widget);
             button && button->isCheckable()) {

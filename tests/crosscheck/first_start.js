@@ -3,7 +3,7 @@
 // separator, so the very first "Transfer Source Values" works; the language
 // and the separator are chosen independently (a German window with "." and
 // an English one with "," both occur); the selector beside a box hands the
-// keyboard to its box.
+// keyboard to its box, its text selected to type over.
 //
 //   node first_start.js desktop PATH/TO/desktop_runner
 //   node first_start.js windows PATH/TO/ladder_probe.exe   (under Wine's X display)
@@ -64,12 +64,12 @@ const CASES = {
       const after = await session.state();
       expect('error boxes', after.errors.join(' | '), '');
       expect('nmeR2', byName(after).get('nmeR2').text, `9${c.separator}1 K`);
-      // The selector beside a box hands it the keyboard: typing goes after its text.
+      // The selector beside a box hands it the keyboard: typing replaces its text.
       await session.click('btnR2');
       const selected = byName(await session.state());
       expect('keyboard on', [...selected.values()].filter((x) => x.focused).map((x) => x.name).join(), 'sR2');
-      await session.keys('3');
-      expect('typed after the text', byName(await session.state()).get('sR2').text, `9${c.separator}13`);
+      await session.keys('47');
+      expect('typed over the text', byName(await session.state()).get('sR2').text, '47');
     } finally {
       await session.close();
     }

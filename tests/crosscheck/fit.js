@@ -1,10 +1,10 @@
-// Every translated caption fits where the English one fits, measured with the
-// font metrics of the edition it runs in: at the design size, a caption's
-// width (with the mark and gap of an option button or check box) is at most
-// its control's width, or at most what the English caption needs where the
-// English is already cut; a label, as wide as its caption, may need no more
-// than the English. Also: every control shows its language's caption, and
-// every language changes some.
+// Every caption of every language, English included, shows whole in the
+// edition it runs in, measured with the fonts that edition draws with: a
+// button's caption (with the mark and gap of an option button or check box)
+// needs no more than the width its control is drawn with, and no caption's
+// control, drawn as wide as it is, covers another control, shown or hidden.
+// The selectors beside the input boxes show their mark alone by design: their
+// captions are left out. Also: every language changes some captions.
 //
 //   node fit.js desktop PATH/TO/desktop_runner [LANG ...]
 //   node fit.js windows PATH/TO/ladder_probe.exe [LANG ...]   (under Wine's X display)
@@ -16,13 +16,37 @@ const {nativeProgram} = require('./recorder.js');
 
 const [edition, where, ...only] = process.argv.slice(2);
 const poFolder = path.join(__dirname, '..', '..', 'po');
-const languages = only.length ? only : fs.readdirSync(poFolder).filter((f) => f.endsWith('.po'))
-  .map((f) => f.slice(0, -3)).sort();
+const languages = only.length ? only : ['en', ...fs.readdirSync(poFolder).filter((f) => f.endsWith('.po'))
+  .map((f) => f.slice(0, -3)).sort()];
+// The mark and the gap before an option button's caption at the design size.
+const markAndGap = 13 + 4;
 
-// The controls as the edition shows them in one language, by name.
+// Two controls' boxes cover each other; a label's line stands a pixel or two
+// into the box under it by design (its descent, no ink), which is no overlap.
+const overlap = (a, b) => a[0] < b[0] + b[2] && b[0] < a[0] + a[2] &&
+  Math.min(a[1] + a[3], b[1] + b[3]) - Math.max(a[1], b[1]) > 2;
+
+// What is wrong with one language's captions: cut ones, and ones whose control covers another.
+function misfits(language, controls) {
+  const found = [];
+  const markOnly = (c) => c.room > 0 && c.room <= markAndGap;
+  for (const control of controls) {
+    if (control.caption === undefined || markOnly(control)) continue;
+    if (control.room > 0 && control.need > control.room) {
+      found.push(`${language}: ${control.name} "${control.caption}" needs ${control.need} px, has ${control.room}`);
+    }
+    for (const other of controls) {
+      if (other !== control && other.box && !markOnly(other) && overlap(control.box, other.box)) {
+        found.push(`${language}: ${control.name} "${control.caption}" [${control.box}] runs into ${other.name} [${other.box}]`);
+      }
+    }
+  }
+  return found;
+}
+
+// The controls as the edition shows them in one language.
 async function controlsIn(language, session) {
-  const facts = await session(language);
-  return new Map(facts.controls.filter((c) => c.caption !== undefined).map((c) => [c.name, c]));
+  return (await session(language)).controls;
 }
 
 function nativeSession(command, args, what) {
@@ -59,21 +83,14 @@ async function webSession(folder) {
     : nativeSession(resolved, [], 'desktop_runner');
   const failures = [];
   try {
-    const english = await controlsIn('en', session);
+    const english = new Map((await controlsIn('en', session)).map((c) => [c.name, c]));
     for (const language of languages) {
-      const shown = await controlsIn(language, session);
-      let changed = 0;
-      for (const [name, control] of shown) {
-        const original = english.get(name);
-        const allowed = control.room > 0 ? Math.max(control.room, original.need) : original.need;
-        if (control.caption !== original.caption) ++changed;
-        if (control.need > allowed) {
-          failures.push(`${language}: ${name} "${control.caption}" needs ${control.need} px, ` +
-                        `has ${allowed} ("${original.caption}" needs ${original.need})`);
-        }
-      }
-      if (changed === 0) failures.push(`${language}: no caption differs from English`);
-      console.log(`${language}: ${shown.size} captions, ${changed} translated`);
+      const shown = language === 'en' ? [...english.values()] : await controlsIn(language, session);
+      const captions = shown.filter((c) => c.caption !== undefined);
+      const changed = captions.filter((c) => c.caption !== english.get(c.name).caption).length;
+      if (changed === 0 && language !== 'en') failures.push(`${language}: no caption differs from English`);
+      failures.push(...misfits(language, shown));
+      console.log(`${language}: ${captions.length} captions, ${changed} translated`);
     }
   } finally {
     if (session.close) await session.close();

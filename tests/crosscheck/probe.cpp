@@ -36,6 +36,10 @@ std::string json(const std::string& name, const ControlFacts& facts) {
                ",\"need\":" + std::to_string(facts.need) +
                ",\"room\":" + std::to_string(facts.room);
     }
+    if (const auto& b = facts.box) {
+        out += ",\"box\":[" + std::to_string(b->left) + "," + std::to_string(b->top) + "," +
+               std::to_string(b->width) + "," + std::to_string(b->height) + "]";
+    }
     if (const auto& a = facts.accessible) {
         out += ",\"accessible\":{\"name\":" + quoted(a->name) + ",\"role\":" + quoted(a->role) +
                ",\"value\":" + quoted(a->value) + ",\"unavailable\":" + flag(a->unavailable) +

@@ -38,6 +38,9 @@ struct ControlFacts {
     // width the control has; a label is as wide as its caption.
     std::optional<std::string> caption;
     int need = 0, room = 0;
+    // Where the control is drawn on the window's client area, shown or not
+    // (left, top, width, height in pixels), for the fit test's overlaps.
+    std::optional<vcl::TRect> box;
     bool focused = false; // the keyboard is here
     // What a screen reader is told of the control, where the edition's probe
     // reads it: the name, the role (edit, label, radio, check, push or

@@ -1,9 +1,9 @@
 // For translators: whether the captions of a PO file fit the desktop window,
 // without building the program again. It measures each translated caption
 // with the Qt font of the control that shows it, as the fit test does on
-// every edition (tests/crosscheck/fit.js): a button's caption with its mark
-// and gap may take the button's width (or what the English needs where that
-// is more), a label no more than its English caption.
+// every edition (tests/crosscheck/fit.js): a caption (a button's with its
+// mark and gap) may run on to the right up to the next control on its row,
+// less a small gap (a push button's stays inside its frame).
 //
 //   caption_fit po/de.po        prints every caption, its width and its room
 
@@ -107,19 +107,22 @@ int main(int argc, char* argv[]) {
             translated.replace(translated.find("%1"), 2, LADDER_VERSION);
         }
         const QFontMetrics metrics = widget->fontMetrics();
-        int extra = 0, room = 0;
+        int extra = 0, room = f->CaptionReach(*control); // labels and option buttons
         if (button != nullptr && button->isCheckable()) {
             extra =
                 widget->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, widget) +
                 widget->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, widget);
-            room = widget->width();
         } else if (button != nullptr) {
             room = widget->width() -
                    2 * widget->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, widget);
         }
-        const int englishNeed = metrics.horizontalAdvance(QString::fromStdString(english)) + extra;
+        if ((button != nullptr && room <= extra) ||
+            control->DesignBounds().left >= f->ClientWidth()) {
+            continue; // a selector's mark alone shows, by design; a label right of the window,
+                      // never
+        }
         const int need = metrics.horizontalAdvance(QString::fromStdString(translated)) + extra;
-        const int allowed = room > 0 ? std::max(room, englishNeed) : englishNeed;
+        const int allowed = room;
         const bool fits = need <= allowed;
         misfits += fits ? 0 : 1;
         std::printf("%s %-28s %4d of %4d px  \"%s\" (English \"%s\")\n", fits ? "ok " : "TOO",

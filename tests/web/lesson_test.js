@@ -78,10 +78,10 @@ const focusedId = (page) => page.evaluate(() => {
     // A text that does not parse: the error box, Escape, and the keyboard back.
     await click(page, 'btnR2');
     expect('the selector hands the keyboard to its box', await focusedId(page), 'sR2');
-    expect('caret after the text, nothing selected',
-           await page.$eval('#sR2', (e) => `${e.selectionStart},${e.selectionEnd}`), '3,3');
-    await page.keyboard.type('3');
-    expect('typed after the text', await value(page, 'sR2'), '9.13');
+    expect('its whole text selected',
+           await page.$eval('#sR2', (e) => `${e.selectionStart},${e.selectionEnd}`), '0,3');
+    await page.keyboard.type('47');
+    expect('typed over the old text', await value(page, 'sR2'), '47');
     await page.focus('#sR2');
     await page.keyboard.down('Control'); await page.keyboard.press('KeyA'); await page.keyboard.up('Control');
     await page.keyboard.type('9,1');

@@ -16,18 +16,29 @@ function pageFacts() {
     const caption = element.matches('.label, .push') ? element : element.querySelector('span');
     if (caption && !element.matches('.status')) {
       control.caption = caption.textContent;
-      const style = getComputedStyle(caption);
-      const context = document.createElement('canvas').getContext('2d');
-      context.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
-      control.need = Math.ceil(context.measureText(caption.textContent).width);
       control.room = 0;
-      if (input) { // a button (hidden or not): its design width, less a push button's
-        // padding and border; an option's caption starts after its mark and gap
-        const box = getComputedStyle(element), mark = getComputedStyle(input);
-        control.room = parseFloat(element.style.width) - (element.matches('.push') ?
+      // Where it is laid out on the window, shown or not: a hidden control is
+      // laid out for the measure and hidden again before anything is drawn.
+      const hidden = element.style.display === 'none';
+      if (hidden) element.style.display = '';
+      // The caption's text as the browser lays it out, whole even where its
+      // box cuts it, in the window's own pixels (the page scales the window).
+      const text = document.createRange();
+      text.selectNodeContents(caption);
+      const scale = element.getBoundingClientRect().width / element.offsetWidth;
+      control.need = Math.round(text.getBoundingClientRect().width / scale);
+      control.box = [element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight];
+      if (input) { // a button: its width as laid out, less a push button's padding and
+        // border; an option's caption starts after its mark and gap
+        const box = getComputedStyle(element);
+        control.room = element.offsetWidth - (element.matches('.push') ?
           parseFloat(box.paddingLeft) + parseFloat(box.paddingRight) + 2 : 0);
-        if (caption !== element) control.need += parseFloat(mark.width) + parseFloat(mark.marginRight);
+        if (caption !== element) {
+          const mark = getComputedStyle(input);
+          control.need += parseFloat(mark.width) + parseFloat(mark.marginRight);
+        }
       }
+      if (hidden) element.style.display = 'none';
     }
     if (element.matches('input[type=text]')) {
       control.fill = getComputedStyle(element).backgroundColor.match(/\d+/g).slice(0, 3).map(Number);

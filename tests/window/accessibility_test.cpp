@@ -142,8 +142,8 @@ TEST_F(Access, SpaceTogglesTheCheckBoxAndTypingNeedsAnUnlockedBox) {
     press(Qt::Key_Space);
     EXPECT_FALSE(f->sR1->ReadOnly);
     ASSERT_EQ(focused(), widgetOf(f->sR1)) << "the selector hands the keyboard to its box";
-    QTest::keyClicks(focused(), "5"); // after the text: nothing selected to type over
-    EXPECT_EQ(text(f->sR1), "12.05");
+    QTest::keyClicks(focused(), "47"); // over the whole old text
+    EXPECT_EQ(text(f->sR1), "47");
     tabTo(f->sR2);
     tabTo(f->sR1);
     QTest::keyClicks(focused(), "77"); // a Tab into a box selects its text
@@ -151,19 +151,22 @@ TEST_F(Access, SpaceTogglesTheCheckBoxAndTypingNeedsAnUnlockedBox) {
 }
 
 // A student clicks the small selector beside a box and types: the typing
-// goes into the box, after its text, and the box keeps its colour.
-TEST_F(Access, SelectorClickHandsTheKeyboardToItsBox) {
-    for (const auto& [selector, box, typed] :
-         {std::tuple{f->btnR2, f->sR2, "9.13"}, std::tuple{f->btnSource, f->sVolts, "18.03"},
-          std::tuple{f->btnRL, f->sRL, "3.93"}}) {
+// replaces the box's text, and the box keeps its colour. A click into the
+// box itself then puts the caret where it lands.
+TEST_F(Access, SelectorClickHandsTheKeyboardToItsBoxToTypeOver) {
+    for (const auto& [selector, box] :
+         {std::pair{f->btnR2, f->sR2}, std::pair{f->btnSource, f->sVolts},
+          std::pair{f->btnRL, f->sRL}}) {
         click(selector);
         ASSERT_EQ(focused(), widgetOf(box)) << box->Name();
-        auto* edit = qobject_cast<QLineEdit*>(focused());
-        EXPECT_FALSE(edit->hasSelectedText()) << box->Name();
-        QTest::keyClick(focused(), Qt::Key_3);
-        EXPECT_EQ(text(box), typed);
+        QTest::keyClicks(focused(), "47");
+        EXPECT_EQ(text(box), "47") << box->Name();
         EXPECT_EQ(colour(box), qcolor(clSilver)) << box->Name();
     }
+    auto* edit = qobject_cast<QLineEdit*>(widgetOf(f->sR2));
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+    QTest::keyClicks(focused(), "1");
+    EXPECT_EQ(text(f->sR2), "471") << "a click into the box places the caret";
 }
 
 TEST_F(Access, ArrowKeysNeverRunAnAction) {

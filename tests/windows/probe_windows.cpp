@@ -155,6 +155,10 @@ public:
         facts.enabled = IsWindowEnabled(hwnd) != FALSE;
         facts.focused = GetFocus() == hwnd;
         facts.handle = reinterpret_cast<std::uintptr_t>(hwnd);
+        RECT box{};
+        GetWindowRect(hwnd, &box);
+        MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT*>(&box), 2);
+        facts.box = vcl::TRect{box.left, box.top, box.right - box.left, box.bottom - box.top};
         if (dynamic_cast<vcl::TRadioButton*>(&control) || dynamic_cast<vcl::TCheckBox*>(&control)) {
             facts.checked = SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
         }

@@ -171,7 +171,9 @@ void placeTargets() {
         target = targetOf(widget, others);
         setStyle(widget->input, "left", px(target.left - widget->bounds.left));
         setStyle(widget->input, "top", px(target.top - widget->bounds.top));
-        setStyle(widget->input, "width", px(target.width));
+        // Relative to the row, which grows with a long caption (setCaptionReach).
+        setStyle(widget->input, "width",
+                 "calc(100% + " + px(target.width - widget->bounds.width) + ")");
         setStyle(widget->input, "height", px(target.height));
     }
 }
@@ -321,10 +323,20 @@ void setBounds(Widget* widget, const TRect& shown, double) {
     setStyle(widget->element, "left", px(shown.left));
     setStyle(widget->element, "top", px(shown.top));
     setStyle(widget->element, "width", px(shown.width));
+    setStyle(widget->element, "minWidth", "");
+    setStyle(widget->element, "maxWidth", "");
     setStyle(widget->element, "height", px(shown.height));
     if (page().shown) {
         placeTargets();
     }
+}
+
+// The row as wide as its caption needs as the browser draws it, between its
+// own width and its reach.
+void setCaptionReach(Widget* widget, int reach, double) {
+    setStyle(widget->element, "minWidth", px(widget->bounds.width));
+    setStyle(widget->element, "width", "max-content");
+    setStyle(widget->element, "maxWidth", px(reach));
 }
 
 void placeLabel(Widget* widget, int left, int top, double) {
@@ -422,8 +434,7 @@ void setFocus(Widget* widget) {
 
 void focusForTyping(Widget* widget) {
     widget->input.call<void>("focus");
-    const int end = widget->input["value"]["length"].as<int>();
-    widget->input.call<void>("setSelectionRange", end, end);
+    widget->input.call<void>("select");
 }
 
 // A user's click (or Space) on the button page.js numbered.

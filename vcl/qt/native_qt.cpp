@@ -73,7 +73,7 @@ QFont toQFont(const TFont& font, double zoom) {
 // look (13-pixel mark, 4 pixels to the caption), so captions fit the widths
 // the window was designed with.
 class ClassicMarks : public QProxyStyle {
-    static constexpr int kMark = 13, kGap = 4;
+    static constexpr int kMark = kMarkSize, kGap = kMarkGap;
 
 public:
     ClassicMarks() : QProxyStyle(QStyleFactory::create("Fusion")) {}
@@ -117,6 +117,22 @@ public:
         }
     }
 };
+
+// An option button or check box as wide as its caption needs as drawn (the
+// mark, the gap and the text), between its own width and its reach.
+void fitCaption(QWidget* widget) {
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    const QVariant reach = widget->property("reach");
+    if (button == nullptr || !reach.isValid()) {
+        return;
+    }
+    const int captionStart =
+        widget->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, widget) +
+        widget->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, widget);
+    const int need = captionStart + widget->fontMetrics().horizontalAdvance(button->text()) + 1;
+    const int own = widget->property("shownWidth").toInt();
+    widget->resize(std::clamp(need, own, std::max(own, reach.toInt())), widget->height());
+}
 
 // A user's click on a button goes to the layer.
 void routeClicks(QAbstractButton* button, Clicked clicked) {
@@ -249,10 +265,19 @@ void setEnabled(Widget* widgetHandle, bool enabled) {
 void setBounds(Widget* widgetHandle, const TRect& shown, double zoom) {
     QWidget* widget = q(widgetHandle);
     widget->setProperty("zoom", zoom);
+    widget->setProperty("reach", QVariant());
     if (auto* edit = dynamic_cast<BevelEdit*>(widget)) {
         edit->setZoom(zoom);
     }
     widget->setGeometry(shown.left, shown.top, shown.width, shown.height);
+    widget->setProperty("shownWidth", shown.width);
+}
+
+void setCaptionReach(Widget* widgetHandle, int reach, double zoom) {
+    QWidget* widget = q(widgetHandle);
+    widget->setProperty("zoom", zoom);
+    widget->setProperty("reach", reach);
+    fitCaption(widget);
 }
 
 void placeLabel(Widget* widgetHandle, int left, int top, double zoom) {
@@ -265,6 +290,7 @@ void placeLabel(Widget* widgetHandle, int left, int top, double zoom) {
 void setFont(Widget* widgetHandle, const TFont& font, double zoom) {
     QWidget* widget = q(widgetHandle);
     widget->setFont(toQFont(font, zoom));
+    fitCaption(widget);
     // Only the enabled look takes the font's colour; disabled stays grey.
     QPalette palette = widget->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
@@ -360,8 +386,7 @@ Widget* focusedWidget() {
 void focusForTyping(Widget* widgetHandle) {
     auto* edit = static_cast<QLineEdit*>(q(widgetHandle));
     edit->setFocus(Qt::OtherFocusReason);
-    edit->deselect();
-    edit->end(false);
+    edit->selectAll();
 }
 
 void setFocus(Widget* widgetHandle) {

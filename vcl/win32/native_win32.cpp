@@ -38,6 +38,9 @@ struct Widget {
     bool ownColor = false;
     HFONT font = nullptr;
     bool enabled = true;
+    // An option button's or check box's width as designed and as far as its
+    // caption may run on (setCaptionReach).
+    int shownWidth = 0, reach = 0;
     // A control's: what a screen reader hears, and the object it asks.
     Described described;
     ControlAccessible* accessible = nullptr;
@@ -455,12 +458,45 @@ void setEnabled(Widget* widget, bool enabled) {
     EnableWindow(widget->hwnd, enabled ? TRUE : FALSE);
 }
 
+// The width of a window's text in the font it is drawn with.
+int textWidth(Widget* widget) {
+    HDC dc = GetDC(widget->hwnd);
+    HFONT font = widget->font != nullptr ? widget->font : widget->window->font;
+    const HGDIOBJ old = SelectObject(dc, font);
+    const std::wstring caption = wide(text(widget));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(widget->hwnd, dc);
+    return size.cx;
+}
+
+// An option button or check box as wide as its caption needs as drawn (the
+// system's mark, the gap and the text), between its own width and its reach.
+void fitCaption(Widget* widget) {
+    if (widget->reach <= widget->shownWidth) {
+        return;
+    }
+    const int need = GetSystemMetrics(SM_CXMENUCHECK) + kMarkGap + textWidth(widget) + 1;
+    RECT r{};
+    GetClientRect(widget->hwnd, &r);
+    SetWindowPos(widget->hwnd, nullptr, 0, 0, std::clamp(need, widget->shownWidth, widget->reach),
+                 r.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void setBounds(Widget* widget, const TRect& shown, double) {
     if (widget->font == nullptr && widget->window->font != nullptr) {
         SendMessageW(widget->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(widget->window->font),
                      FALSE);
     }
+    widget->shownWidth = shown.width;
+    widget->reach = 0;
     MoveWindow(widget->hwnd, shown.left, shown.top, shown.width, shown.height, TRUE);
+}
+
+void setCaptionReach(Widget* widget, int reach, double) {
+    widget->reach = reach;
+    fitCaption(widget);
 }
 
 void placeLabel(Widget* widget, int left, int top, double) {
@@ -485,6 +521,7 @@ void setFont(Widget* widget, const TFont& font, double zoom) {
     }
     widget->font = createFont(font, zoom);
     SendMessageW(widget->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(widget->font), TRUE);
+    fitCaption(widget);
 }
 
 std::string text(const Widget* widget) {
@@ -585,8 +622,7 @@ void setFocus(Widget* widget) {
 
 void focusForTyping(Widget* widget) {
     SetFocus(widget->hwnd);
-    const LRESULT end = GetWindowTextLengthW(widget->hwnd);
-    SendMessageW(widget->hwnd, EM_SETSEL, static_cast<WPARAM>(end), end);
+    SendMessageW(widget->hwnd, EM_SETSEL, 0, -1);
 }
 
 } // namespace vcl::native
