@@ -8,7 +8,7 @@ source "$root/scripts/lib.sh"
 packages=(g++ cmake ninja-build pkg-config dpkg-dev qt6-base-dev qt6-qpa-plugins libgl-dev
           qt6-translations-l10n optipng
           libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation fonts-dejavu-core
+          fonts-liberation fonts-dejavu-core fonts-wine
           xvfb xauth xdotool x11-apps python3 appstream desktop-file-utils valgrind gettext
           dbus at-spi2-core python3-pyatspi
           g++-aarch64-linux-gnu qemu-user

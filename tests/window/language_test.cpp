@@ -10,7 +10,9 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QImage>
 #include <QLabel>
+#include <QStyle>
 
 #include <cstdlib>
 #include <optional>
@@ -141,6 +143,54 @@ TEST_F(German, CaptionsNamesPromptsAndMessagesAreTheCataloguesWords) {
     EXPECT_NE(errors[0].find("'abc'"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0], "'abc' is not a valid floating point value.");
 }
+
+// The window's picture, as the student sees it: the longest option captions
+// are drawn whole, in English and in German. Their text (dark ink on the
+// window's or the button's light colour) reaches as far as the caption's
+// width in its font, and ends inside the control's drawn rectangle.
+class CaptionPicture : public WindowTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        i18n::setLanguage(GetParam());
+        start();
+    }
+    // The right-most column of the control's row (and a little beyond it)
+    // holding ink, in the window's picture.
+    static int inkRight(const QImage& picture, const QRect& row) {
+        for (int x = std::min(picture.width() - 1, row.right() + 12); x >= row.left(); --x) {
+            for (int y = row.top() + 2; y <= row.bottom() - 2; ++y) {
+                if (qGray(picture.pixel(x, y)) < 125) {
+                    return x;
+                }
+            }
+        }
+        return -1;
+    }
+};
+
+TEST_P(CaptionPicture, LongestCaptionsAreDrawnWhole) {
+    clickAll({f->btnComputeALLtoRT, f->btnExpand_RT, f->btnSeparate_Req3_from_R4});
+    ASSERT_TRUE(shown(f->btnExpand_Req3));
+    QApplication::focusWidget()->clearFocus(); // its dotted frame is no caption
+    const QImage picture = windowOf(f)->grab().toImage();
+    for (TControl* control : std::initializer_list<TControl*>{
+             f->btnExpand_Req3, f->btnTransfer, f->btnCompute_EOC, f->btnShow_ISC,
+             f->btnExpandALLtoRL, f->btnClearALLComputations}) {
+        auto* button = qobject_cast<QAbstractButton*>(widgetOf(control));
+        const QRect row = button->geometry();
+        const int captionStart =
+            button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
+            button->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+        const int textEnd =
+            row.left() + captionStart + button->fontMetrics().horizontalAdvance(button->text());
+        const int ink = inkRight(picture, row);
+        EXPECT_GE(ink, textEnd - 3)
+            << control->Name() << " \"" << button->text().toStdString() << "\" is cut";
+        EXPECT_LT(ink, row.right()) << control->Name() << " runs to its edge";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionPicture, ::testing::Values("en", "de"));
 
 TEST_F(German, NumbersKeepTheRegionalFormatNotTheLanguages) {
     // A German window under "." writes and reads "." (and the reverse).

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
@@ -129,7 +130,7 @@ void fitCaption(QWidget* widget) {
     const int captionStart =
         widget->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, widget) +
         widget->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, widget);
-    const int need = captionStart + widget->fontMetrics().horizontalAdvance(button->text()) + 1;
+    const int need = captionStart + widget->fontMetrics().horizontalAdvance(button->text()) + 2;
     const int own = widget->property("shownWidth").toInt();
     widget->resize(std::clamp(need, own, std::max(own, reach.toInt())), widget->height());
 }
@@ -358,6 +359,13 @@ void setTabOrder(const std::vector<Widget*>& order) {
 void initialize() {
     // Closing the main window ends the message loop.
     QApplication::setQuitOnLastWindowClosed(true);
+    // The EXIT button's Tahoma, where the system has none: the free Tahoma
+    // with the same metrics that Debian ships for Wine (fonts-wine).
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
+        for (const char* face : {"tahoma.ttf", "tahomabd.ttf"}) {
+            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") + face);
+        }
+    }
     QApplication::setStyle(new ClassicMarks);
     installAccessibility();
 }

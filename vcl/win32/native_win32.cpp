@@ -477,7 +477,7 @@ void fitCaption(Widget* widget) {
     if (widget->reach <= widget->shownWidth) {
         return;
     }
-    const int need = GetSystemMetrics(SM_CXMENUCHECK) + kMarkGap + textWidth(widget) + 1;
+    const int need = GetSystemMetrics(SM_CXMENUCHECK) + kMarkGap + textWidth(widget) + 2;
     RECT r{};
     GetClientRect(widget->hwnd, &r);
     SetWindowPos(widget->hwnd, nullptr, 0, 0, std::clamp(need, widget->shownWidth, widget->reach),
