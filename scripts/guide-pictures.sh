@@ -14,7 +14,9 @@ if [ ! -f "$root/build/build.ninja" ]; then
     cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 cmake --build "$root/build" --target snapshot >&2
-command -v optipng >/dev/null || { echo "optipng is missing: run scripts/setup.sh" >&2; exit 1; }
+for tool in pngquant optipng; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 1; }
+done
 
 # A zoom the user chose in the program must not reach the pictures.
 settings="$(mktemp -d)"
@@ -35,6 +37,8 @@ snapshot() { # LANG FILE [BUTTON...]
     env -u LANGUAGE -u LC_MESSAGES -u LC_NUMERIC -u LANG LC_ALL="$(locale_of "$language")" \
         XDG_CONFIG_HOME="$settings" QT_QPA_PLATFORM=offscreen \
         "$root/build/tests/snapshot" "$file" "$@"
+    # A palette of the window's few colours and their edges: under half the bytes.
+    pngquant --quality=85-98 --speed 1 --force --output "$file" "$file"
     optipng -quiet -o2 "$file"
     echo "$file"
 }

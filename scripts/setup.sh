@@ -6,7 +6,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib.sh"
 
 packages=(g++ cmake ninja-build pkg-config dpkg-dev qt6-base-dev qt6-qpa-plugins libgl-dev
-          qt6-translations-l10n optipng
+          qt6-translations-l10n optipng pngquant
           libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation fonts-dejavu-core fonts-wine
           xvfb xauth xdotool x11-apps python3 appstream desktop-file-utils valgrind gettext
