@@ -24,6 +24,7 @@ set_source_files_properties(app/windows/main_windows.cpp app/windows/startup_win
                             app/windows/command_line_windows.cpp app/windows/zoom_windows.cpp
                             app/windows/print_windows.cpp app/windows/guide_windows.cpp
                             app/startup.cpp app/start_values.cpp app/catalogue.cpp
+                            app/command_line.cpp
                             app/accessibility.cpp app/i18n.cpp ${LADDER_CATALOGUES} app/zoom.cpp
                             PROPERTIES COMPILE_OPTIONS -Os)
 
@@ -106,10 +107,12 @@ add_test(NAME windows_fits_the_screen_and_zooms
 add_test(NAME windows_prints_and_opens_the_guide
          COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/windows/keys_windows_test.py
                  $<TARGET_FILE:Ladder> $<TARGET_FILE:test_printer>)
-# The command line from a shell: --help, --version, mistakes, start values.
+# The command line from a shell: --help (word for word the desktop program's),
+# --version, mistakes, start values.
 add_test(NAME windows_command_line
          COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/windows/command_line_windows_test.py
-                 $<TARGET_FILE:Ladder> $<TARGET_FILE:msaa_client> ${PROJECT_VERSION})
+                 $<TARGET_FILE:Ladder> $<TARGET_FILE:msaa_client> ${PROJECT_VERSION}
+                 ${PROJECT_SOURCE_DIR}/build/Ladder)
 # The program's size and the DLLs it needs.
 add_test(NAME windows_program_size
          COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:Ladder> -DOBJDUMP=${CMAKE_OBJDUMP}

@@ -3,9 +3,10 @@
 option or a start value that is no number says so on standard error and
 exits 2, all without a display; with no display to open the window on, one
 line says so and the exit status is 1 (so start values that were taken get
-that far).
+that far). The manual page lists the options --help lists, in the same
+words.
 
-    command_line_test.py PATH/TO/Ladder VERSION
+    command_line_test.py PATH/TO/Ladder VERSION PATH/TO/Ladder.1
 """
 import os
 import re
@@ -29,8 +30,25 @@ def translated(language, english):
     return re.search(r'\nmsgid "%s"\nmsgstr "(.*)"\n' % re.escape(english), text).group(1)
 
 
+def man_page_options(path):
+    """The manual page's options as "written: text", from its .TP paragraphs."""
+    lines = open(path, encoding="utf-8").read().replace("\\-", "-").splitlines()
+    return [f"{lines[i + 1][3:]}: {lines[i + 2]}" for i, line in enumerate(lines)
+            if line == ".TP" and lines[i + 1].startswith(".B ") and "--" in lines[i + 1]]
+
+
+def check_man_page(program, path):
+    """Every option of --help is in the manual page, in the same words, and no other."""
+    options = man_page_options(path)
+    help_text = " ".join(run(program, "--help", LANG="C.UTF-8").stdout.split())
+    listed = help_text[help_text.index("Options:") + len("Options:"):]
+    if not options or " ".join(" ".join(o.split(": ", 1)) for o in options) not in listed:
+        sys.exit(f"FAIL: the manual page's options {options} are not --help's: {listed!r}")
+
+
 def main():
     program, version = sys.argv[1], sys.argv[2]
+    check_man_page(program, sys.argv[3])
     cases = [
         (["--help"], 0, "Usage: Ladder [--help] [--version]", "stdout"),
         (["-h"], 0, "--version", "stdout"),

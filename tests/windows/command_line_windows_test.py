@@ -12,7 +12,11 @@ factory values. A real click on "Transfer Source Values" carries them into
 the drawing. The boxes are read as a screen reader reads them, from a
 second process (msaa_client.exe).
 
+--help says word for word what the desktop program's --help says, in
+English and in German.
+
     command_line_windows_test.py PATH/TO/Ladder.exe PATH/TO/msaa_client.exe VERSION
+                                 PATH/TO/desktop/Ladder
     (WINEPREFIX and DISPLAY set, as by scripts/test-windows.sh)
 """
 import json
@@ -68,6 +72,17 @@ def check_answers(program, env, version):
             sys.exit(f"FAIL: {what} told {done[2]!r}, expected {err!r}")
 
 
+def check_same_help(program, desktop, env):
+    """Both programs read one table of options: the same --help, word for word."""
+    for arguments in (["--help"], ["--lang", "de", "--help"]):
+        windows = wine(program, env, *arguments)[1]
+        linux = subprocess.run([desktop, *arguments], env=env, capture_output=True, text=True,
+                               timeout=20).stdout
+        if windows != linux:
+            sys.exit(f"FAIL: Ladder.exe {' '.join(arguments)} says {windows!r}, the desktop "
+                     f"program {linux!r}")
+
+
 def heard(client, env):
     """Each box's value by its accessible name, as a screen reader reads it."""
     lines = wine(client, env)[1].splitlines()
@@ -100,11 +115,13 @@ def main():
     begun = time.monotonic()
     env = dict(os.environ, LC_ALL="C.UTF-8")
     check_answers(program, env, sys.argv[3])
+    check_same_help(program, sys.argv[4], env)
     try:
         check_start_values(program, client, env)
     finally:
         end_all()
-    print(f"ok: --version, --help, bad values and options on the standard handles, start "
+    print(f"ok: --version, --help (the desktop's, word for word), bad values and options on "
+          f"the standard handles, start "
           f"values in the window; in {time.monotonic() - begun:.0f} s")
 
 
