@@ -10,9 +10,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 guide="$root/packaging/guide"
 
-if [ ! -f "$root/build/build.ninja" ]; then
-    cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
+source "$root/scripts/lib.sh"
+[ -f "$root/build/build.ninja" ] || (cd "$root" && cmake --preset desktop >/dev/null)
 cmake --build "$root/build" --target snapshot >&2
 for tool in pngquant optipng; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 1; }

@@ -1,16 +1,18 @@
 # What the scripts share (sourced by them, not run): $root is the checkout.
 
-# ladder_build FOLDER [CMAKE_OPTION...]: configures the build folder once
-# (Ninja; warnings are errors when LADDER_WERROR=ON, as in CI), then builds
-# it. With configure_with=emcmake set, the configuration runs through it.
+# ladder_folder EDITION: the build folder of an edition's preset
+# (CMakePresets.json): build/ for the desktop, build-EDITION/ for the others.
+ladder_folder() {
+    if [ "$1" = desktop ]; then echo "$root/build"; else echo "$root/build-$1"; fi
+}
+
+# ladder_build EDITION: configures the edition's build folder once from its
+# preset (warnings are errors when LADDER_WERROR=ON, as in CI), then builds it.
 ladder_build() {
-    local folder="$root/$1"
-    shift
-    if [ ! -f "$folder/build.ninja" ]; then
-        ${configure_with:-} cmake -S "$root" -B "$folder" -G Ninja \
-            -DLADDER_WERROR="${LADDER_WERROR:-OFF}" "$@" >/dev/null
+    if [ ! -f "$(ladder_folder "$1")/build.ninja" ]; then
+        (cd "$root" && cmake --preset "$1" >/dev/null)
     fi
-    cmake --build "$folder"
+    (cd "$root" && cmake --build --preset "$1")
 }
 
 # ladder_wine_prefix: the Windows edition's Wine prefix (build-windows/

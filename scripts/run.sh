@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the program:
+# Installs what is missing, builds the edition asked for (only that one) and
+# starts it:
 #   run.sh                      the desktop edition
 #   run.sh --web [--port N]     the web edition, served on 127.0.0.1 (port 8000)
 #   run.sh --windows            the Windows edition, under Wine
@@ -14,7 +15,7 @@ if [ "${1:-}" = "--web" ]; then
     exec python3 "$root/scripts/serve_web.py" "$root/build-web/web" "$port"
 fi
 if [ "${1:-}" = "--windows" ]; then
-    "$root/scripts/test-windows.sh" --build-only >&2
+    ladder_build windows >&2
     ladder_wine_prefix
     exec wine "$root/build-windows/Ladder.exe"
 fi
@@ -22,4 +23,5 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
     echo "No display to open the window on; on a machine without one, run: xvfb-run -a -s \"-screen 0 1600x900x24\" $0" >&2
     exit 1
 fi
+ladder_build desktop >&2
 exec "$root/build/Ladder"

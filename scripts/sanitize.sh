@@ -7,7 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib.sh"
 "$root/scripts/setup.sh" >/dev/null
-ladder_build build-asan -DCMAKE_BUILD_TYPE=Debug -DLADDER_SANITIZE=ON -DLADDER_BENCHMARKS=OFF
+ladder_build asan
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

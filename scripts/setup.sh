@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs what the build needs (once; quick when everything is there) and
-# builds the program, the tests and the tools into build/.
+# Installs what building and testing every edition needs, with apt-get
+# (through sudo when not root); quiet and quick when everything is there.
+# It builds nothing: scripts/build.sh does.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-source "$root/scripts/lib.sh"
 
 packages=(g++ cmake ninja-build pkg-config dpkg-dev qt6-base-dev qt6-qpa-plugins libgl-dev
           qt6-translations-l10n optipng pngquant
@@ -32,5 +32,3 @@ fi
 for tool in node npm; do
     command -v "$tool" >/dev/null || { echo "The web edition's tests need $tool (Node.js 20)." >&2; exit 1; }
 done
-
-ladder_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2

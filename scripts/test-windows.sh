@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Builds the Windows edition with MinGW-w64 into build-windows/ and runs its
-# tests under Wine on a virtual X display: the model's tests, the comparison
-# with the desktop window, and real pointer clicks. The Wine prefix is made
+# Builds the Windows edition with MinGW-w64 into build-windows/ (build.sh
+# windows) and runs its tests under Wine on a virtual X display (they compare
+# with the desktop edition, which must be built: build.sh desktop). With
+# --build-only it only builds. The Wine prefix is made
 # once (build-windows/wineprefix), with "Times New Roman" drawn by Liberation
 # Serif as on the desktop; the Wine server and its services start before the
 # tests, so no test leaves them holding ctest's output open.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib.sh"
-ladder_build build-windows -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/x86_64-w64-mingw32.cmake" -DLADDER_WINDOWS=ON
+ladder_build windows
 if [ "${1:-}" = "--build-only" ]; then exit 0; fi
 
 ladder_wine_prefix

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test (window tests offscreen).
+# Installs what is missing, builds every edition and runs every test (window
+# tests offscreen).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib.sh"
 "$root/scripts/setup.sh"
+ladder_build desktop
 # The web edition, and the browser tests' packages as the lock file pins them.
 "$root/scripts/prepare-web-tests.sh"
 export QT_QPA_PLATFORM=offscreen
@@ -17,6 +19,5 @@ NODE_PATH=/usr/share/nodejs ctest --test-dir "$root/build-web" --output-on-failu
 
 # The circuit model built for 64-bit ARM and run under qemu-user: the same
 # bits as on this machine.
-ladder_build build-arm64 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" -DLADDER_MODEL_ONLY=ON
+ladder_build arm64
 ctest --test-dir "$root/build-arm64" --output-on-failure -j "$(nproc)"
