@@ -5,6 +5,21 @@
 // below. Every control is a field named as the control; every action is a
 // method named after its control's click, taking the sender. The controls are
 // created from the tables in catalogue.cpp, the actions live in actions/.
+//
+// The names are the design's own, kept so that each control is found by the
+// name its design gives it. By family:
+//   nme...          boxes of the drawing and of the equivalent-circuit panel:
+//                   nmeR1 a value, nmeER1 / nmeIR1 / nmePR1 its voltage,
+//                   current and power, nmeReq1..nmeReq4 and nmeRT equivalents,
+//                   a trailing 2 the panel's (nmeRL2, nmeERL2, nmeRT2), and
+//                   nmeBuffer1/2 the comment boxes; two exceptions: nmeEXIT is
+//                   the push button, nmeR1_V a label
+//   s...            the input column: sVolts, sR1..sR8, sRL
+//   btn...          option buttons: the selectors beside the input boxes
+//                   (btnSource, btnR1, ...) and every action
+//   ck...           the check box
+//   lbl..., Label.. labels (Label11 and the like keep the design's numbers)
+//   Edit1, StatusBar1  generic names of the design
 
 #include "application.h"
 #include "model/circuit_values.h"

@@ -18,7 +18,6 @@ void createMainWindow(vcl::TApplication& application) {
     // The model's messages in the window's language.
     application.SetMessageText(i18n::translateMessage);
     application.Initialize();
-    application.MainFormOnTaskBar = true;
     application.CreateForm(Form2);
     Form2->showStartValues();
 }

@@ -17,8 +17,6 @@ public:
     ~TApplication() override;
 
     void Initialize();
-    // The main window itself stands on the task bar (always so here).
-    bool MainFormOnTaskBar = false;
 
     // Creates a window into `reference`; the first one created is the main
     // window. The application owns its windows: when it goes, they go, and

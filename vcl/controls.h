@@ -93,21 +93,16 @@ public:
     Property<TEdit, std::string, &TEdit::getText, &TEdit::setText> Text{this};
     Property<TEdit, TColor, &TEdit::getColor, &TEdit::setColor> Color{this};
     Property<TEdit, bool, &TEdit::getReadOnly, &TEdit::setReadOnly> ReadOnly{this};
-    // Converts typed characters to the OEM character set on the original
-    // platform; kept as a design-time flag, it changes nothing here.
-    bool OEMConvert = false;
 
 private:
     TColor color_ = clWindow;
     bool readOnly_ = false; // as the window is made; the catalogue sets it
 };
 
-// A caption on the window's colour; labels are transparent, so Color is
-// kept but never painted.
+// A caption on the window's colour (labels are transparent).
 class TLabel : public TControl {
 public:
     TLabel(TForm* owner, const std::string& name, const std::string& caption);
-    TColor Color = clWindowText;
     // A label is as large as its caption needs, at its top-left corner.
     void SetPosition(int left, int top);
     void ApplyZoom() override;
@@ -139,7 +134,6 @@ public:
 
     Property<TRadioButton, bool, &TRadioButton::getChecked, &TRadioButton::setChecked> Checked{
         this};
-    bool WordWrap = false;
 
     // What a user's click does: the same as checking it, nothing when checked.
     void UserClick() override;
