@@ -2,6 +2,7 @@
 // inputs into the drawing, and putting the factory values back.
 
 #include "actions/common.h"
+#include "app/catalogue.h"
 #include "app/i18n.h"
 #include "app/start_values.h"
 
@@ -58,6 +59,18 @@ void TForm2::showStartValues(const std::string& previous) {
             (this->*row.input)->Text = now;
         }
     }
+}
+
+// The input boxes that still show their design-time numbers ("18.0") or their
+// start values show them with the user's new separator.
+void TForm2::decimalSeparatorChanged(const std::string& previous) {
+    for (const app::EditRow& row : app::catalogue().panelEdits) {
+        TEdit* box = this->*row.field;
+        if (app::isDesignNumber(row.text) && box->Text() == app::designNumber(row.text, previous)) {
+            box->Text = app::designNumber(row.text, model::decimalSeparator());
+        }
+    }
+    showStartValues(previous);
 }
 
 std::array<double, 10> TForm2::transferredValues() const {

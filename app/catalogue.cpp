@@ -1,7 +1,6 @@
-#include "app/form2.h"
+#include "app/catalogue.h"
 
 #include "app/accessibility.h"
-#include "app/catalogue.h"
 #include "app/i18n.h"
 #include "app/version.h"
 #include "model/value_text.h"
@@ -18,68 +17,15 @@
 #include <vector>
 
 using namespace vcl;
+using namespace app;
 
 namespace {
 
 #define F(name) #name, &TForm2::name
 
-enum FontId { Window, Title24, Date16, Bold16, BoldItalic16, Bold13, Tahoma16 };
-
-TFont fontFor(FontId id) {
-    switch (id) {
-    case Title24:
-        return {.Height = -24};
-    case Date16:
-    case Bold16:
-        return {.Height = -16};
-    case BoldItalic16:
-        return {.Height = -16, .Italic = true};
-    case Tahoma16:
-        return {.Name = "Tahoma", .Height = -16};
-    case Window:
-    case Bold13:
-        break;
-    }
-    return {}; // "Times New Roman", 13 pixels, bold: the window's own
-}
-
 constexpr bool Shown = true;
 constexpr TBevel Tile3 = TBevel::RaisedTile3, Tile1 = TBevel::LoweredTile1, Flat = TBevel::None;
 constexpr std::optional<TColor> Parent = std::nullopt;
-
-struct EditRow {
-    const char* name;
-    TEdit* TForm2::*field;
-    int left, top, width, height;
-    const char* text;
-    TColor color;
-    TBevel bevel;
-    bool readOnly, visible;
-    int tabOrder;
-};
-
-struct LabelRow {
-    const char* name;
-    TLabel* TForm2::*field;
-    const char* caption;
-    int left, top;
-    FontId font;
-    bool visible;
-};
-
-using Handler = void (TForm2::*)(TObject*);
-
-struct OptionRow {
-    const char* name;
-    TRadioButton* TForm2::*field;
-    const char* caption;
-    int left, top, width, height;
-    FontId font;
-    std::optional<TColor> color;
-    bool visible;
-    int tabOrder;
-    Handler onClick;
-};
 
 // ---------------------------------------------------------------- frame
 
@@ -318,46 +264,43 @@ const OptionRow kOptionButtons[] = {
 
 TForm2* Form2 = nullptr;
 
-app::ControlCounts app::catalogueCounts() {
-    ControlCounts c{};
-    using Edits = std::span<const EditRow>;
-    using Labels = std::span<const LabelRow>;
-    for (Edits rows : {Edits(kBoardEdits), Edits(kPanelEdits)}) {
-        for (const EditRow& row : rows) {
-            ++c.edits;
-            c.editsShown += row.visible ? 1 : 0;
-        }
-    }
-    for (Labels rows : {Labels(kFrameLabels), Labels(kBoardLabels), Labels(kPanelLabels)}) {
-        for (const LabelRow& row : rows) {
-            ++c.labels;
-            c.labelsShown += row.visible ? 1 : 0;
-            c.labelsOwnFont += row.font != Window ? 1 : 0;
-        }
-    }
-    for (const OptionRow& row : kOptionButtons) {
-        ++c.options;
-        c.optionsShown += row.visible ? 1 : 0;
-        c.optionsOwnFont += row.font != Window ? 1 : 0;
-    }
-    return c;
+const app::Catalogue& app::catalogue() {
+    static const Catalogue tables{kFrameLabels, kBoardEdits,  kBoardLabels,
+                                  kPanelEdits,  kPanelLabels, kOptionButtons};
+    return tables;
 }
 
-namespace {
+TFont app::fontFor(FontId id) {
+    switch (id) {
+    case Title24:
+        return {.Height = -24};
+    case Date16:
+    case Bold16:
+        return {.Height = -16};
+    case BoldItalic16:
+        return {.Height = -16, .Italic = true};
+    case Tahoma16:
+        return {.Name = "Tahoma", .Height = -16};
+    case Window:
+    case Bold13:
+        break;
+    }
+    return {}; // "Times New Roman", 13 pixels, bold: the window's own
+}
 
-// The input boxes' design-time numbers ("18.0", "9.1") as the user's regional
-// format writes them ("18,0", "9,1"), so that the first transfer reads them.
-bool isDesignNumber(const char* text) {
+bool app::isDesignNumber(const char* text) {
     return std::isdigit(static_cast<unsigned char>(*text)) != 0;
 }
 
-std::string designNumber(const char* text, const std::string& separator) {
+std::string app::designNumber(const char* text, const std::string& separator) {
     std::string out;
     for (const char* c = text; *c != 0; ++c) {
         out += *c == '.' ? separator : std::string(1, *c);
     }
     return out;
 }
+
+namespace {
 
 // The name and description a screen reader announces; buttons pass their
 // caption, which most of them are announced by.
@@ -455,39 +398,4 @@ void TForm2::createControlPanel() {
     ckEnable_Comments = add<TCheckBox>("ckEnable_Comments", i18n::tr(N_("Enable Comments")));
     ckEnable_Comments->SetBounds(656, 665, 131, 17);
     ckEnable_Comments->OnClick = [this](TObject* sender) { ckEnable_CommentsClick(sender); };
-}
-
-// Tab and Shift+Tab go through the boxes and buttons in their design order;
-// hidden and greyed-out controls take no stop, on every platform.
-void TForm2::applyTabOrder() {
-    std::vector<std::pair<int, TControl*>> stops = {{55, nmeEXIT}, {91, ckEnable_Comments}};
-    for (std::span<const EditRow> rows :
-         {std::span<const EditRow>(kBoardEdits), std::span<const EditRow>(kPanelEdits)}) {
-        for (const EditRow& row : rows) {
-            stops.emplace_back(row.tabOrder, this->*row.field);
-        }
-    }
-    for (const OptionRow& row : kOptionButtons) {
-        stops.emplace_back(row.tabOrder, this->*row.field);
-    }
-    std::sort(stops.begin(), stops.end());
-    std::vector<TControl*> order;
-    for (const auto& stop : stops) {
-        order.push_back(stop.second);
-    }
-    SetTabOrder(order);
-}
-
-void TForm2::decimalSeparatorChanged(const std::string& previous) {
-    for (const EditRow& row : kPanelEdits) {
-        TEdit* box = this->*row.field;
-        if (isDesignNumber(row.text) && box->Text() == designNumber(row.text, previous)) {
-            box->Text = designNumber(row.text, model::decimalSeparator());
-        }
-    }
-    showStartValues(previous);
-}
-
-void TForm2::nmeEXITClick(TObject*) {
-    Close();
 }

@@ -24,7 +24,7 @@ QFont serif(int pixels, bool italic = false) {
 
 } // namespace
 
-QWidget* createFloorWindow(const app::ControlCounts& counts) {
+QWidget* createFloorWindow(const ControlCounts& counts) {
     auto* window = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                             Qt::WindowCloseButtonHint);
     window->setWindowTitle("Floor");

@@ -7,6 +7,7 @@
 //
 //   startup_bench [runs]        (default 15 of each, after 2 of each to warm up)
 
+#include "app/catalogue.h"
 #include "app/startup.h"
 #include "application.h"
 #include "bench/floor_window.h"
@@ -33,6 +34,32 @@
 #include <vector>
 
 namespace {
+
+// The window's controls counted from the rows of its catalogue.
+bench::ControlCounts catalogueCounts() {
+    bench::ControlCounts c{};
+    const app::Catalogue& tables = app::catalogue();
+    for (std::span<const app::EditRow> rows : {tables.boardEdits, tables.panelEdits}) {
+        for (const app::EditRow& row : rows) {
+            ++c.edits;
+            c.editsShown += row.visible ? 1 : 0;
+        }
+    }
+    for (std::span<const app::LabelRow> rows :
+         {tables.frameLabels, tables.boardLabels, tables.panelLabels}) {
+        for (const app::LabelRow& row : rows) {
+            ++c.labels;
+            c.labelsShown += row.visible ? 1 : 0;
+            c.labelsOwnFont += row.font != app::Window ? 1 : 0;
+        }
+    }
+    for (const app::OptionRow& row : tables.optionButtons) {
+        ++c.options;
+        c.optionsShown += row.visible ? 1 : 0;
+        c.optionsOwnFont += row.font != app::Window ? 1 : 0;
+    }
+    return c;
+}
 
 // Child side: tell the parent through `fd` once the first paint is done.
 class FirstPaint : public QObject {
@@ -70,7 +97,7 @@ int runChild(const std::string& what, int fd) {
         windowOf(application.MainForm())->installEventFilter(&firstPaint);
         application.Run();
     } else {
-        QWidget* window = bench::createFloorWindow(app::catalogueCounts());
+        QWidget* window = bench::createFloorWindow(catalogueCounts());
         window->installEventFilter(&firstPaint);
         window->show();
         QApplication::exec();
