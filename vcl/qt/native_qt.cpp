@@ -1,6 +1,7 @@
 // The desktop backend: each control a Qt widget, the window a top-level
 // widget, the message loop Qt's, the error box Qt's message box. A handle of
-// the layer is the Qt widget itself.
+// the layer is the Qt widget itself; what the backend keeps beside Qt's own
+// widgets lives in the one Backend below.
 
 #include "native.h"
 #include "qt_backend.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace vcl {
 
@@ -43,6 +45,29 @@ const QWidget* q(const Widget* handle) {
 
 Widget* handleOf(QWidget* widget) {
     return reinterpret_cast<Widget*>(widget);
+}
+
+// Where a control is shown: the window's zoom (for its marks and frames), its
+// own width and how far its caption may run on (setCaptionReach; 0: not at all).
+struct Placement {
+    double zoom = 0;
+    int width = 0, reach = 0;
+};
+
+// What the backend keeps beside Qt's widgets.
+struct Backend {
+    std::unordered_map<const QWidget*, Placement> placements;
+};
+
+Backend& backend() {
+    static Backend theBackend;
+    return theBackend;
+}
+
+// The zoom a control is shown at; 0 where it has none (a widget of Qt's own).
+double zoomOf(const QWidget* widget) {
+    const auto found = backend().placements.find(widget);
+    return found != backend().placements.end() ? found->second.zoom : 0;
 }
 
 QColor toQColor(const TRgb& rgb) {
@@ -84,7 +109,7 @@ public:
         // down like the text; the caption starts where mark and gap end,
         // rounded up, so a caption the design leaves outside its button (the
         // selectors') stays outside at every zoom.
-        const double zoom = widget != nullptr ? widget->property("zoom").toDouble() : 0;
+        const double zoom = widget != nullptr ? zoomOf(widget) : 0;
         const auto mark = static_cast<int>(std::floor(kMark * zoom + 1e-9));
         const auto captionStart = static_cast<int>(std::ceil((kMark + kGap) * zoom - 1e-9));
         switch (metric) {
@@ -123,16 +148,17 @@ public:
 // mark, the gap and the text), between its own width and its reach.
 void fitCaption(QWidget* widget) {
     auto* button = qobject_cast<QAbstractButton*>(widget);
-    const QVariant reach = widget->property("reach");
-    if (button == nullptr || !reach.isValid()) {
+    const auto found = backend().placements.find(widget);
+    if (button == nullptr || found == backend().placements.end() || found->second.reach == 0) {
         return;
     }
+    const Placement& placement = found->second;
     const int captionStart =
         widget->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, widget) +
         widget->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, widget);
     const int need = captionStart + widget->fontMetrics().horizontalAdvance(button->text()) + 2;
-    const int own = widget->property("shownWidth").toInt();
-    widget->resize(std::clamp(need, own, std::max(own, reach.toInt())), widget->height());
+    const int own = placement.width;
+    widget->resize(std::clamp(need, own, std::max(own, placement.reach)), widget->height());
 }
 
 // A user's click on a button goes to the layer.
@@ -208,6 +234,7 @@ Widget* createControl(Widget* windowHandle, Kind kind, const std::string& name,
 
 void destroy(Widget* widgetHandle) {
     QWidget* widget = q(widgetHandle);
+    backend().placements.erase(widget);
     delete widget;
 }
 
@@ -265,25 +292,24 @@ void setEnabled(Widget* widgetHandle, bool enabled) {
 
 void setBounds(Widget* widgetHandle, const TRect& shown, double zoom) {
     QWidget* widget = q(widgetHandle);
-    widget->setProperty("zoom", zoom);
-    widget->setProperty("reach", QVariant());
+    backend().placements[widget] = Placement{zoom, shown.width, 0};
     if (auto* edit = dynamic_cast<BevelEdit*>(widget)) {
         edit->setZoom(zoom);
     }
     widget->setGeometry(shown.left, shown.top, shown.width, shown.height);
-    widget->setProperty("shownWidth", shown.width);
 }
 
 void setCaptionReach(Widget* widgetHandle, int reach, double zoom) {
     QWidget* widget = q(widgetHandle);
-    widget->setProperty("zoom", zoom);
-    widget->setProperty("reach", reach);
+    Placement& placement = backend().placements[widget];
+    placement.zoom = zoom;
+    placement.reach = reach;
     fitCaption(widget);
 }
 
 void placeLabel(Widget* widgetHandle, int left, int top, double zoom) {
     QWidget* widget = q(widgetHandle);
-    widget->setProperty("zoom", zoom);
+    backend().placements[widget].zoom = zoom;
     widget->adjustSize();
     widget->move(left, top);
 }
