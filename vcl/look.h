@@ -1,9 +1,12 @@
 #pragma once
 
-// The look every backend draws the same: which kinds of control are buttons
-// (what a click or Space acts on), the frames of the edit boxes ring by ring,
-// and the colours the platforms do not give. Each backend reads these, so a
-// box or a greyed-out caption looks the same on every edition.
+// The look the backends share: which kinds of control are buttons (what a
+// click or Space acts on), the frames of the edit boxes ring by ring, the
+// option marks' size and gap, and the colours the platforms do not give. The
+// desktop and the page draw the frames from these rings; the Windows program
+// gives each kind of frame the system's own edge of that kind (a sunken
+// client edge, with a raised window edge or a static edge for the tiles), as
+// its own controls look there.
 
 #include "colors.h"
 
