@@ -44,11 +44,7 @@ foreach(size 48 192 512)
 endforeach()
 
 # The guide, in every language, with its pictures.
-file(GLOB guide_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/guide/*)
-foreach(file ${guide_files})
-    get_filename_component(name ${file} NAME)
-    configure_file(${file} ${LADDER_WEB_DIR}/guide/${name} COPYONLY)
-endforeach()
+ladder_guide(${LADDER_WEB_DIR}/guide)
 
 # The page itself, with the window's start state in every language, and the
 # service worker that keeps all of it for use offline.

@@ -42,8 +42,10 @@ target_link_options(Ladder PRIVATE -municode -mwindows -s -Wl,--gc-sections)
 ladder_strict_warnings(Ladder)
 
 # The test program: a console program (its probe talks over standard input
-# and output), never shipped.
-add_executable(ladder_probe tests/windows/probe_windows.cpp tests/crosscheck/probe.cpp)
+# and output), never shipped; with the program's manifest, so that it is as
+# aware of the monitor's dpi and draws with the same common controls.
+add_executable(ladder_probe tests/windows/probe_windows.cpp tests/crosscheck/probe.cpp
+                            ${CMAKE_BINARY_DIR}/Ladder.rc ${CMAKE_BINARY_DIR}/Ladder.ico)
 target_link_libraries(ladder_probe PRIVATE edition_windows)
 ladder_strict_warnings(ladder_probe)
 
@@ -65,11 +67,7 @@ ladder_strict_warnings(test_printer)
 
 # The guide (F1), in every language with its pictures, in the folder guide
 # beside the program.
-file(GLOB guide_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/guide/*)
-foreach(file ${guide_files})
-    get_filename_component(name ${file} NAME)
-    configure_file(${file} ${CMAKE_BINARY_DIR}/guide/${name} COPYONLY)
-endforeach()
+ladder_guide(${CMAKE_BINARY_DIR}/guide)
 
 # A zip for download: the program and its guide (nothing to install).
 add_custom_target(windows_zip ALL
