@@ -8,18 +8,12 @@
 //   node first_start.js desktop PATH/TO/desktop_runner
 //   node first_start.js windows PATH/TO/ladder_probe.exe   (under Wine's X display)
 'use strict';
-const fs = require('fs');
 const path = require('path');
 const {nativeProgram} = require('./recorder.js');
 
 const [edition, program] = process.argv.slice(2);
 
-// The caption a language gives "Transfer Source Values" (from its PO file).
-function transferCaption(language) {
-  if (language === 'en') return 'Transfer Source Values';
-  const po = fs.readFileSync(path.join(__dirname, '..', '..', 'po', `${language}.po`), 'utf8');
-  return JSON.parse(po.match(/\nmsgid "Transfer Source Values"\nmsgstr (".*")\n/)[1]);
-}
+const {translation} = require('../lib/po.js');
 
 // What the user's session says, and what the window must show. Wine reads
 // its regional format and UI language from LC_ALL; the desktop reads the
@@ -59,7 +53,7 @@ const CASES = {
       };
       expect('sVolts', before.get('sVolts').text, `18${c.separator}0`);
       expect('sR2', before.get('sR2').text, `9${c.separator}1`);
-      expect('btnTransfer', before.get('btnTransfer').caption, transferCaption(c.language));
+      expect('btnTransfer', before.get('btnTransfer').caption, translation(c.language, 'Transfer Source Values'));
       await session.click('btnTransfer');
       const after = await session.state();
       expect('error boxes', after.errors.join(' | '), '');

@@ -9,11 +9,11 @@ words.
     command_line_test.py PATH/TO/Ladder VERSION PATH/TO/Ladder.1
 """
 import os
-import re
 import subprocess
 import sys
 
-PO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "po")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+from po import translation  # noqa: E402
 
 
 def run(program, *args, **language):
@@ -22,12 +22,6 @@ def run(program, *args, **language):
                         "LC_MESSAGES", "LANG")}
     env.update(language)
     return subprocess.run([program, *args], env=env, capture_output=True, text=True, timeout=20)
-
-
-def translated(language, english):
-    """The translation of a one-line text in po/LANGUAGE.po."""
-    text = open(os.path.join(PO, language + ".po"), encoding="utf-8").read()
-    return re.search(r'\nmsgid "%s"\nmsgstr "(.*)"\n' % re.escape(english), text).group(1)
 
 
 def man_page_options(path):
@@ -98,7 +92,7 @@ def main():
     for env, args, language in languages:
         result = run(program, *args, "--help", **env)
         for english in ("Usage:", "Show this help and exit."):
-            expected = english if language == "en" else translated(language, english)
+            expected = translation(language, english)
             if result.returncode != 0 or expected not in result.stdout:
                 sys.exit(f"FAIL: Ladder {' '.join(args)} --help with {env}: expected "
                          f"{expected!r} ({language}), got {result.stdout!r}")
