@@ -58,7 +58,7 @@ function pdfColours(pdf) {
     await click(page, 'btnTransfer');
     expect('transferred', await value(page, 'nmeR1'), '47 K');
     await click(page, 'btnR1');
-    await page.keyboard.type('0');
+    await page.keyboard.type('470');
     expect('changed', await value(page, 'sR1'), '470');
     await click(page, 'btnRestore_Originals');
     expect('restored to the start values', await inputs(page), '12 47 4.7 5.1 22 6.8 18 8.2 4.7 0.001');
@@ -89,8 +89,7 @@ function pdfColours(pdf) {
     expect('before a transfer, the originals', await page.$eval('#valuesLink', (e) => e.href),
            `${url}?source=18&r1=12&r2=9.1&r3=5.1&r4=22&r5=6.8&r6=18&r7=8.2&r8=4.7&rl=3.9&lang=fr`);
     await click(page, 'btnR6');
-    await page.keyboard.press('Backspace');
-    await page.keyboard.type('25');
+    await page.keyboard.type('18.25');
     await click(page, 'btnTransfer');
     await click(page, 'valuesLink');
     await page.waitForFunction(() => document.getElementById('valuesLink').textContent !== 'Lien vers ces valeurs',
