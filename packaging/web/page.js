@@ -1,5 +1,6 @@
-// The page around the program: fitting the window to the browser, passing
-// clicks on the controls to it, the error box, the end, and the language.
+// The page around the program: fitting the window to the browser and its
+// small buttons' targets to the scale, passing clicks on the controls to it,
+// the error box, the end, and the language.
 'use strict';
 
 window.addEventListener('resize', ladderFit);
@@ -28,6 +29,105 @@ document.addEventListener('click', (event) => {
   }
   ladderShowFocus();
 });
+
+// The option buttons' and the check box's targets: the transparent input
+// over each row, which takes its clicks, grows from the row into room no
+// other control takes (shown or not, so no target changes with what the
+// program shows; a label by its text, a row as wide as its caption runs), as
+// near centred on the row as that room allows, and a target once placed is
+// room no later one takes: first to 24 x 24 window pixels, as at the design
+// size, then to 24 x 24 CSS pixels on the screen (24 / scale window pixels)
+// where the window is shown smaller. Where the room is short, a target
+// grows as far as it can.
+function ladderPlaceTargets(scale) {
+  const form = document.getElementById('form');
+  if (!form.offsetWidth) return; // not shown (the program has ended)
+  const controls = Array.from(form.querySelectorAll(':scope > [id]'));
+  const hidden = controls.filter((control) => control.style.display === 'none');
+  for (const control of hidden) control.style.display = '';
+  // What each covers on the window, in quarter pixels (which both engines'
+  // layout units hold exactly, so that the edges of neighbours meet exactly),
+  // rounded outwards: a control by its design place and drawn size, a label
+  // by its text.
+  const origin = form.getBoundingClientRect();
+  const drawn = origin.width / form.offsetWidth;
+  const rows = controls.map((control) => {
+    if (control.matches('.label')) {
+      const text = document.createRange();
+      text.selectNodeContents(control);
+      const box = text.getBoundingClientRect();
+      return {left: ladderQuarter((box.left - origin.left) / drawn, false),
+              top: ladderQuarter((box.top - origin.top) / drawn, false),
+              right: ladderQuarter((box.right - origin.left) / drawn, true),
+              bottom: ladderQuarter((box.bottom - origin.top) / drawn, true)};
+    }
+    const box = control.getBoundingClientRect();
+    return {left: control.offsetLeft, top: control.offsetTop,
+            right: control.offsetLeft + ladderQuarter(box.width / drawn, true),
+            bottom: control.offsetTop + ladderQuarter(box.height / drawn, true)};
+  });
+  for (const control of hidden) control.style.display = 'none';
+  const targets = controls.map((control) => control.querySelector('input.target'));
+  const taken = rows.slice();
+  for (const size of [24, ladderQuarter(Math.max(24, 24 / scale), true)]) {
+    targets.forEach((target, i) => {
+      if (target) {
+        taken[i] = ladderTargetOf(taken[i], size, taken.filter((other, j) => j !== i),
+                                  form.offsetWidth, form.offsetHeight);
+      }
+    });
+  }
+  targets.forEach((target, i) => {
+    if (!target) return;
+    target.style.left = taken[i].left - rows[i].left + 'px';
+    target.style.top = taken[i].top - rows[i].top + 'px';
+    target.style.width = taken[i].right - taken[i].left + 'px';
+    target.style.height = taken[i].bottom - taken[i].top + 'px';
+  });
+}
+
+// A length in whole quarter pixels, up or down (past what the browser's own
+// arithmetic may add or lose).
+function ladderQuarter(length, up) {
+  return (up ? Math.ceil(length * 4 - 0.1) : Math.floor(length * 4 + 0.1)) / 4;
+}
+
+// The largest place up to size x size around the row (or a target already
+// placed), inside the window and clear of every other (in steps from the
+// whole size down to the row itself), the one nearest centred on the row.
+function ladderTargetOf(row, size, others, width, height) {
+  const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  const rowWidth = row.right - row.left, rowHeight = row.bottom - row.top;
+  // Where a side of the place can start: centred on the row, at either end
+  // of its range, or against the edge of another.
+  const starts = (low, high, centred, edges) =>
+    [centred, low, high, ...edges].filter((start) => start >= low && start <= high);
+  for (let step = 8; step >= 0; --step) {
+    const w = ladderQuarter(rowWidth + Math.max(0, size - rowWidth) * step / 8, true);
+    const h = ladderQuarter(rowHeight + Math.max(0, size - rowHeight) * step / 8, true);
+    const reach = {left: row.right - w, top: row.bottom - h, right: row.left + w, bottom: row.top + h};
+    const around = others.filter((other) => overlaps(reach, other));
+    const centre = {x: Math.round((row.left - (w - rowWidth) / 2) * 4) / 4,
+                    y: Math.round((row.top - (h - rowHeight) / 2) * 4) / 4};
+    const xs = starts(Math.max(0, reach.left), Math.min(row.left, width - w), centre.x,
+                      around.flatMap((other) => [other.right, other.left - w]));
+    const ys = starts(Math.max(0, reach.top), Math.min(row.top, height - h), centre.y,
+                      around.flatMap((other) => [other.bottom, other.top - h]));
+    let best = null, bestOffCentre = Infinity;
+    for (const x of xs) {
+      for (const y of ys) {
+        const place = {left: x, top: y, right: x + w, bottom: y + h};
+        const offCentre = Math.abs(x - centre.x) + Math.abs(y - centre.y);
+        if (offCentre < bestOffCentre && !around.some((other) => overlaps(place, other))) {
+          best = place;
+          bestOffCentre = offCentre;
+        }
+      }
+    }
+    if (best) return best;
+  }
+  return row;
+}
 
 // The ring around the control the keyboard is on (the window's own outlines
 // are too faint on some box colours), following it wherever it goes.
@@ -106,6 +206,7 @@ function ladderTakeOver() {
 // clicks that waited run, in order.
 function ladderReady() {
   ladderRunning = true;
+  ladderFit();
   document.documentElement.classList.remove('waiting', 'starting');
   if (ladderFocusBefore) {
     const control = document.getElementById(ladderFocusBefore);

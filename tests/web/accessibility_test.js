@@ -1,10 +1,12 @@
 // The page as a keyboard user, a screen reader and an unsteady hand meet it:
 // axe-core's audit of the WCAG 2.x A and AA rules in three states (at start,
-// after a whole analysis, with the error box open), targets a finger hits
-// that draw nothing and leave every control where it was, the accessibility
-// tree holding each shown control with its name, role and value and nothing
-// hidden, a focus ring that is easy to see at every size of the window, the
-// keyboard back where it was after the error box, and the live region.
+// after a whole analysis, with the error box open; the first two also where
+// the page shows the window smaller, at 1366 x 768 and 1024 x 768), targets
+// a finger hits that draw nothing and leave every control where it was, the
+// accessibility tree holding each shown control with its name, role and
+// value and nothing hidden, a focus ring that is easy to see at every size of
+// the window, the keyboard back where it was after the error box, and the
+// live region.
 //
 //   node accessibility_test.js PATH/TO/web-folder [chromium|firefox]
 //
@@ -25,6 +27,8 @@ const {serve, launch, openProgram} = require('./browser.js');
 const {pageDriver} = require('./page_driver.js');
 
 const TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
+// The analysis after Compute ALL Values: the powers and the Thevenin chain.
+const POWERS_AND_THEVENIN = ['btnShow_Power_Values', 'btnCompute_EOC', 'btnCompute_R_Thev', 'btnComputeRL_Values'];
 const WINDOW = {x: 0, y: 0, width: 1400, height: 800};
 // The window's colour and every colour a box takes, as RGB.
 const PALETTE = {
@@ -86,38 +90,51 @@ async function audit(page, state) {
   return result;
 }
 
-// The option buttons' and the check box's targets: at least 24 x 24 CSS
-// pixels over their whole row, overlapping no other control's, while every
-// control stays at its design place (the element a test or a tool finds by
-// its id).
+// The option buttons' and the check box's targets: over their whole row, at
+// least 24 x 24 window pixels, and 24 x 24 CSS pixels on the screen however
+// small the window is shown where the student can use them, overlapping no
+// other control's, while every control stays at its design place (the
+// element a test or a tool finds by its id).
 async function checkTargets(page, state) {
   const problems = await page.evaluate(() => {
     const out = [];
     const form = document.getElementById('form').getBoundingClientRect();
     const scale = form.width / 1400;
+    // On the window, within what the engines' rounding of a scaled window
+    // leaves (Firefox: up to 0.02 window pixels).
+    const slack = 0.05;
     const rectOf = (e) => {
       const r = e.getBoundingClientRect();
       return {left: (r.left - form.left) / scale, top: (r.top - form.top) / scale,
               width: r.width / scale, height: r.height / scale};
     };
-    const overlap = (a, b) => a.left < b.left + b.width - 0.01 && b.left < a.left + a.width - 0.01 &&
-                              a.top < b.top + b.height - 0.01 && b.top < a.top + a.height - 0.01;
+    const overlap = (a, b) => a.left < b.left + b.width - slack && b.left < a.left + a.width - slack &&
+                              a.top < b.top + b.height - slack && b.top < a.top + a.height - slack;
     const targets = [];
     for (const element of document.querySelectorAll('#form > [id]')) {
       if (!element.checkVisibility()) continue;
       const place = rectOf(element);
       const design = ['left', 'top', 'width', 'height'].map((side) => parseFloat(element.style[side]));
       if (element.matches('.edit, .option, .push') &&
-          [place.left, place.top, place.width, place.height].some((v, i) => Math.abs(v - design[i]) > 0.01)) {
+          [place.left, place.top, place.width, place.height].some((v, i) => Math.abs(v - design[i]) > slack)) {
         out.push(`${element.id} is at ${JSON.stringify(place)}, designed at ${design}`);
       }
       const input = element.matches('input, button') ? element : element.querySelector('input.target');
       if (!input) continue;
       const target = rectOf(input);
       if (element.matches('.option')) {
-        if (target.width < 24 || target.height < 24) out.push(`${element.id}'s target is ${target.width} x ${target.height}`);
-        if (target.left > place.left || target.top > place.top || target.left + target.width < place.left + place.width ||
-            target.top + target.height < place.top + place.height) out.push(`${element.id}'s target leaves part of its row`);
+        const screen = input.getBoundingClientRect();
+        if (target.width < 24 - slack || target.height < 24 - slack) {
+          out.push(`${element.id}'s target is ${target.width} x ${target.height}`);
+        }
+        if (!input.disabled && (screen.width < 24 - slack || screen.height < 24 - slack)) {
+          out.push(`${element.id}'s target is ${screen.width} x ${screen.height} CSS pixels`);
+        }
+        if (target.left > place.left + slack || target.top > place.top + slack ||
+            target.left + target.width < place.left + place.width - slack ||
+            target.top + target.height < place.top + place.height - slack) {
+          out.push(`${element.id}'s target leaves part of its row`);
+        }
       }
       targets.push([element.id, target]);
     }
@@ -210,11 +227,12 @@ async function checkTree(page, state) {
   return tree;
 }
 
-// The page fits the window to a new size a task after the resize: wait for it.
+// The page fits the window to a new size a task after the resize (never
+// below its smallest scale): wait for it.
 async function fitted(page) {
   await page.waitForFunction(() => {
     const about = document.getElementById('about').offsetHeight;
-    const scale = Math.min(innerWidth / 1400, (innerHeight - about) / 800);
+    const scale = Math.max(Math.min(innerWidth / 1400, (innerHeight - about) / 800), ladderMinimumScale);
     return Math.abs(document.getElementById('form').getBoundingClientRect().width - 1400 * scale) < 0.5;
   });
   await frame(page);
@@ -227,6 +245,8 @@ async function fitted(page) {
 async function checkFocusRing(page, id, where) {
   const selector = '#' + id + (await page.$eval('#' + id, (e) => e.matches('.option')) ? ' input.target' : '');
   await page.evaluate(() => document.activeElement && document.activeElement.blur && document.activeElement.blur());
+  // Where the page scrolls, to the control and its surroundings first.
+  await page.$eval('#' + id, (e) => e.scrollIntoView({block: 'center', inline: 'center'}));
   await frame(page);
   const box = await page.$eval('#' + id, (e) => {
     const r = e.getBoundingClientRect();
@@ -339,9 +359,7 @@ async function checkRingColours(page) {
     expect('the live region is polite', await page.$eval('#announcer', (e) => e.getAttribute('aria-live')), 'polite');
 
     // After Compute ALL Values, Show_Power_Values and the Thevenin chain.
-    for (const id of ['btnShow_Power_Values', 'btnCompute_EOC', 'btnCompute_R_Thev', 'btnComputeRL_Values']) {
-      await driver.click(id);
-    }
+    for (const id of POWERS_AND_THEVENIN) await driver.click(id);
     expect('R_Thev shown', await page.$eval('#nmeR_Thev', (e) => e.value), '15.343 K');
     await audit(page, 'analysis');
     await checkTargets(page, 'analysis');
@@ -418,6 +436,23 @@ async function checkRingColours(page) {
 
     if (page.problems.length) failures.push('page errors: ' + page.problems.join('; '));
     await page.close();
+
+    // Where the page shows the window smaller (a school laptop, a tablet):
+    // the audit and the targets at the start and after the analysis.
+    for (const [width, height] of [[1366, 768], [1024, 768]]) {
+      const small = await openProgram(browser, url);
+      await small.setViewport({width, height});
+      await fitted(small);
+      const where = `${width} x ${height}`;
+      await audit(small, `${where}, start`);
+      await checkTargets(small, `${where}, start`);
+      const smallDriver = pageDriver(small);
+      for (const id of ['btnComputeALL', ...POWERS_AND_THEVENIN]) await smallDriver.click(id);
+      expect(`${where}: R_Thev shown`, await small.$eval('#nmeR_Thev', (e) => e.value), '15.343 K');
+      await audit(small, `${where}, analysis`);
+      await checkTargets(small, `${where}, analysis`);
+      await small.close();
+    }
   } finally {
     await browser.close();
     server.close();

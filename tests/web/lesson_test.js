@@ -1,7 +1,7 @@
 // A whole lesson on the page in Chromium or Firefox, by real mouse and keyboard events,
 // checking what the student sees: the numbers, the error box, the keyboard
-// walk, the fit to a small browser window, the language's separator and the
-// end of the program.
+// walk, the fit to a smaller browser window, the language's separator and
+// the end of the program.
 //
 //   node lesson_test.js PATH/TO/web-folder [chromium|firefox]
 'use strict';
@@ -104,16 +104,29 @@ const focusedId = (page) => page.evaluate(() => {
     expect('ended', await page.$eval('#ended', (e) => !e.hidden), true);
     await page.close();
 
-    // A small browser window: the whole window scaled down, clicks landing.
+    // A smaller browser window: the whole window scaled down to fit it; where
+    // that would make its targets too small, the window at its smallest
+    // scale and the page scrolling to the rest. Clicks land either way.
     page = await openProgram(browser, url);
-    await page.setViewport({width: 700, height: 418});
-    // The page fits itself on the resize event, a task after the new size.
-    await page.waitForFunction(() => document.getElementById('area').style.transform !== 'scale(1)',
-                               {timeout: 5000}).catch(() => {});
-    const scale = await page.$eval('#area', (e) => e.getBoundingClientRect().width / 1400);
-    expect('scaled to half', Math.round(scale * 100), 50);
+    for (const [width, height, whole] of [[1190, 698, true], [700, 418, false]]) {
+      await page.setViewport({width, height});
+      // The page fits itself on the resize event, a task after the new size.
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
+      const seen = await page.evaluate(() => {
+        const form = document.getElementById('form').getBoundingClientRect();
+        return {right: form.right, bottom: form.bottom + document.getElementById('about').offsetHeight,
+                scale: form.width / 1400, minimum: ladderMinimumScale};
+      });
+      const where = `a ${width} x ${height} browser window`;
+      expect(`${where}: the window whole`, seen.right <= width + 0.5 && seen.bottom <= height + 0.5, whole);
+      expect(`${where}: at the smallest scale`, Math.abs(seen.scale - seen.minimum) < 1e-4, !whole);
+      if (whole) expect(`${where}: as large as fits`, Math.round(seen.scale * 100), 85);
+    }
     await click(page, 'btnComputeALL');
-    expect('clicked at half size', await value(page, 'nmeER1'), '5.273 V');
+    expect('clicked on the smaller window', await value(page, 'nmeER1'), '5.273 V');
+    await page.$eval('#btnShow_ISC', (e) => e.scrollIntoView({block: 'center', inline: 'center'}));
+    await click(page, 'btnShow_ISC');
+    expect('clicked where the page scrolled to', await value(page, 'nmeISC'), '.092ma');
     await page.close();
 
     // A comma language: its separator in the input boxes from the start, so

@@ -52,7 +52,9 @@ function pageFacts() {
 
 // The page in Chromium, driven with real mouse and keyboard events.
 function pageDriver(page) {
+  // (Where the page scrolls, to the control first, as the student would.)
   const centre = async (name) => {
+    await page.$eval('#' + name, (e) => e.scrollIntoView({block: 'nearest', inline: 'nearest'}));
     const box = await (await page.$('#' + name)).boundingBox();
     await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
   };

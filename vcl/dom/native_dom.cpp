@@ -11,8 +11,9 @@
 // larger. So each holds two inputs: the mark the student sees, inert (no
 // focus, no clicks, nothing for a screen reader), and over it a transparent
 // input that takes the focus and the clicks and is what assistive technology
-// reads, as large as the caption's whole row and at least 24 x 24 pixels,
-// grown where no other control is. The picture stays what it was.
+// reads, as large as the caption's whole row. The page (page.js) grows it to
+// a target a finger hits where no other control is, at the scale it shows the
+// window at. The picture stays what it was.
 
 #include "native.h"
 
@@ -20,7 +21,6 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,15 +41,11 @@ struct Widget {
 
 namespace {
 
-// The page's buttons, by the number page.js passes to ladderClick, its
-// controls in tab order (where the keyboard can be), and every control with
-// the window's size, for the option buttons' targets.
+// The page's buttons, by the number page.js passes to ladderClick, and its
+// controls in tab order (where the keyboard can be).
 struct Page {
     std::vector<Widget*> buttons;
     std::vector<Widget*> tabOrder;
-    std::vector<Widget*> controls;
-    int width = 0, height = 0;
-    bool shown = false;
 };
 
 Page& page() {
@@ -103,79 +99,8 @@ std::string bevelShadows(TBevel bevel) {
     return shadows;
 }
 
-// The smallest target a pointer is sure to hit, in CSS pixels.
-constexpr int kTargetSize = 24;
-
-bool overlaps(const TRect& a, const TRect& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
-}
-
 bool hasMark(const Widget* widget) {
     return !widget->mark.isUndefined();
-}
-
-// The target of an option button or the check box: its whole row, grown to
-// the target size where it is smaller, as near centred on the row as the
-// controls around it allow (hidden ones count, so no target changes with
-// what the program shows), inside the window. Where no such place is free,
-// the row itself.
-TRect targetOf(const Widget* widget, const std::vector<TRect>& others) {
-    const TRect row = widget->bounds;
-    const int extraX = std::max(0, kTargetSize - row.width);
-    const int extraY = std::max(0, kTargetSize - row.height);
-    TRect best = row;
-    int bestOffCentre = -1;
-    for (int left = 0; left <= extraX; ++left) {
-        for (int up = 0; up <= extraY; ++up) {
-            const TRect target{row.left - left, row.top - up, row.width + extraX,
-                               row.height + extraY};
-            if (target.left < 0 || target.top < 0 || target.left + target.width > page().width ||
-                target.top + target.height > page().height) {
-                continue;
-            }
-            if (std::any_of(others.begin(), others.end(),
-                            [&](const TRect& other) { return overlaps(target, other); })) {
-                continue;
-            }
-            const int offCentre = std::abs(2 * left - extraX) + std::abs(2 * up - extraY);
-            if (bestOffCentre < 0 || offCentre < bestOffCentre) {
-                best = target;
-                bestOffCentre = offCentre;
-            }
-        }
-    }
-    return best;
-}
-
-// Places every option button's and the check box's clickable input over its
-// row and the room around it; a target, once grown, is room no later one
-// takes.
-void placeTargets() {
-    std::vector<std::pair<Widget*, TRect>> targets;
-    for (Widget* widget : page().controls) {
-        if (!widget->input.isUndefined()) {
-            targets.emplace_back(widget, widget->bounds);
-        }
-    }
-    for (auto& [widget, target] : targets) {
-        if (!hasMark(widget)) {
-            continue;
-        }
-        std::vector<TRect> others;
-        for (const auto& [other, rect] : targets) {
-            if (other != widget) {
-                others.push_back(rect);
-            }
-        }
-        target = targetOf(widget, others);
-        setStyle(widget->input, "left", px(target.left - widget->bounds.left));
-        setStyle(widget->input, "top", px(target.top - widget->bounds.top));
-        // Relative to the row, which grows with a long caption (setCaptionReach).
-        setStyle(widget->input, "width",
-                 "calc(100% + " + px(target.width - widget->bounds.width) + ")");
-        setStyle(widget->input, "height", px(target.height));
-    }
 }
 
 } // namespace
@@ -254,7 +179,6 @@ Widget* createControl(Widget* window, Kind kind, const std::string& name,
         page().buttons.push_back(w);
     }
     window->element.call<void>("appendChild", w->element);
-    page().controls.push_back(w);
     return w;
 }
 
@@ -265,7 +189,6 @@ void destroy(Widget* widget) {
     std::replace(page().buttons.begin(), page().buttons.end(), widget,
                  static_cast<Widget*>(nullptr));
     std::erase(page().tabOrder, widget);
-    std::erase(page().controls, widget);
     if (!widget->element.isUndefined() && !widget->isWindow) {
         widget->element.call<void>("remove");
     }
@@ -279,8 +202,6 @@ void setWindowCaption(Widget*, const std::string& caption) {
 void setWindowSize(Widget* window, int width, int height) {
     setStyle(window->element, "width", px(width));
     setStyle(window->element, "height", px(height));
-    page().width = width;
-    page().height = height;
     val::global("ladderFit")();
 }
 
@@ -294,8 +215,6 @@ void setWindowFont(Widget* window, const TFont& font, double zoom) {
 }
 
 void showWindow(Widget* window) {
-    page().shown = true;
-    placeTargets();
     setStyle(window->element, "visibility", "visible");
 }
 
@@ -326,9 +245,6 @@ void setBounds(Widget* widget, const TRect& shown, double) {
     setStyle(widget->element, "minWidth", "");
     setStyle(widget->element, "maxWidth", "");
     setStyle(widget->element, "height", px(shown.height));
-    if (page().shown) {
-        placeTargets();
-    }
 }
 
 // The row as wide as its caption needs as the browser draws it, between its
