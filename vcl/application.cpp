@@ -64,7 +64,8 @@ std::string announcement(const std::vector<std::pair<TControl*, TChange>>& chang
         return error;
     }
     constexpr std::size_t kLength = 150;
-    std::string message;
+    std::vector<std::string> values;
+    std::string steps;
     std::vector<TControl*> told;
     for (const auto& [control, change] : changes) {
         if (change == TChange::Unlocked || !control->Visible ||
@@ -77,15 +78,27 @@ std::string announcement(const std::vector<std::pair<TControl*, TChange>>& chang
             if (text.empty()) {
                 continue;
             }
-            item += (item.empty() ? "" : " ") + text;
-        } else if (dynamic_cast<TButtonControl*>(control) == nullptr || item.empty()) {
+            values.push_back(item + (item.empty() ? "" : " ") + text);
+        } else if (dynamic_cast<TButtonControl*>(control) != nullptr && !item.empty()) {
+            steps += (steps.empty() ? "" : ", ") + item;
+        } else {
             continue;
         }
         told.push_back(control);
-        if (message.size() + item.size() > kLength) {
-            return message + ", ...";
+    }
+    // The values as far as they fit with the steps after them; the steps
+    // (what to do next) whole.
+    const std::size_t room = kLength - std::min(kLength, steps.size());
+    std::string message;
+    for (const std::string& value : values) {
+        if (message.size() + value.size() > room) {
+            message += message.empty() ? "..." : ", ...";
+            break;
         }
-        message += (message.empty() ? "" : ", ") + item;
+        message += (message.empty() ? "" : ", ") + value;
+    }
+    if (!steps.empty()) {
+        message += (message.empty() ? "" : ", ") + steps;
     }
     return message;
 }

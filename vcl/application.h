@@ -80,9 +80,10 @@ std::string errorBoxText(const std::string& message);
 std::string titleFromProgramPath(const std::string& path);
 
 // What a screen reader is told after an action: its error, else what it
-// showed or wrote, each box by its name and text ("R(eq1) 13.7 K, Compute
-// R(eq2)"), in the order the action did it, each control once, cut after
-// about 150 characters; nothing when it changed nothing.
+// showed or wrote, each box by its name and text in the order the action did
+// it, then the buttons it showed, the next step ("R(eq1) 13.7 K, Compute
+// R(eq2)"), each control once; the boxes' list cut after about 150
+// characters, the steps never; nothing when it changed nothing.
 std::string announcement(const std::vector<std::pair<TControl*, TChange>>& changes,
                          const std::string& error);
 

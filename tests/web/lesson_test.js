@@ -1,7 +1,7 @@
 // A whole lesson on the page in Chromium or Firefox, by real mouse and keyboard events,
 // checking what the student sees: the numbers, the error box, the keyboard
-// walk, the fit to a smaller browser window, the language's separator and
-// the end of the program.
+// walk and the live region, the fit to a smaller browser window, the
+// language's separator and the end of the program.
 //
 //   node lesson_test.js PATH/TO/web-folder [chromium|firefox]
 'use strict';
@@ -58,15 +58,24 @@ const focusedId = (page) => page.evaluate(() => {
     }
     expect('source current', await value(page, 'nmeSourceCurrent'), '.439 ma');
 
-    // The rest by the mouse: expansion, powers, Thevenin and Norton.
-    for (const id of ['btnExpand_RT', 'btnSeparate_Req3_from_R4', 'btnExpand_Req3',
-                      'btnSeparate_Req1_from_R5', 'btnExpand_Req1', 'btnShow_Power_Values']) {
-      await click(page, id);
-    }
+    // The rest by the mouse: expansion, powers, Thevenin and Norton. The live
+    // region ends with the name of the step each one shows, whole, however
+    // many values come before it.
+    const stepName = (id) => page.$eval(`#${id} input.target`, (e) => e.getAttribute('aria-label'));
+    const walk = async (steps) => {
+      for (const [id, next] of steps) {
+        await click(page, id);
+        if (next) expect(`${id} tells the next step`, (await told()).endsWith(', ' + await stepName(next)), true);
+      }
+    };
+    await walk([['btnExpand_RT', 'btnSeparate_Req3_from_R4'], ['btnSeparate_Req3_from_R4', 'btnExpand_Req3'],
+                ['btnExpand_Req3', 'btnSeparate_Req1_from_R5'], ['btnSeparate_Req1_from_R5', 'btnExpand_Req1'],
+                ['btnExpand_Req1', null], ['btnShow_Power_Values', null]]);
     expect('R1 voltage', await value(page, 'nmeER1'), '5.273 V');
     expect('load power', await value(page, 'nmePRL'), '.021mw');
     expect('power shown', await shown(page, 'nmePR1'), true);
-    for (const id of ['btnCompute_EOC', 'btnCompute_R_Thev', 'btnComputeRL_Values']) await click(page, id);
+    await walk([['btnCompute_EOC', 'btnCompute_R_Thev'], ['btnCompute_R_Thev', 'btnComputeRL_Values'],
+                ['btnComputeRL_Values', null]]);
     expect('EOC', await value(page, 'nmeEOC'), '1.407 V');
     expect('R_Thev', await value(page, 'nmeR_Thev'), '15.343 K');
     expect('load current, Thevenin', await value(page, 'nmeIRL2'), '.073 ma');
