@@ -2,7 +2,8 @@
 // run's originals), bad ones named in the error box and never taken as
 // markup, the link to the values of the last transfer (copied by a click,
 // round-tripping), the printed window on one landscape page with its
-// colours, and the guide in the student's language from the page.
+// colours, in the middle of the page, and the guide in the student's language
+// from the page.
 //
 //   node teacher_test.js PATH/TO/web-folder
 'use strict';
@@ -27,23 +28,34 @@ const inputs = (page) => page.evaluate(() =>
   ['sVolts', 'sR1', 'sR2', 'sR3', 'sR4', 'sR5', 'sR6', 'sR7', 'sR8', 'sRL']
     .map((id) => document.getElementById(id).value).join(' '));
 
-// The colours of the page's PDF, rendered by poppler: how many pixels of each.
-function pdfColours(pdf) {
+// The page's PDF, rendered by poppler: its pages and orientation, how many
+// pixels of each colour, and the margins around what is printed (everything
+// not the paper's white), in pixels at 72 per inch.
+function pdfPage(pdf) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ladder-print-'));
   fs.writeFileSync(path.join(folder, 'page.pdf'), pdf);
   const info = execFileSync('pdfinfo', [path.join(folder, 'page.pdf')], {encoding: 'utf8'});
-  execFileSync('pdftoppm', ['-r', '40', path.join(folder, 'page.pdf'), path.join(folder, 'page')]);
-  const image = fs.readFileSync(path.join(folder, fs.readdirSync(folder).find((f) => f.endsWith('.ppm'))));
+  execFileSync('pdftoppm', ['-r', '72', '-singlefile', path.join(folder, 'page.pdf'), path.join(folder, 'page')]);
+  const image = fs.readFileSync(path.join(folder, 'page.ppm'));
+  fs.rmSync(folder, {recursive: true});
   // P6 header: "P6\nW H\n255\n", then RGB bytes.
   const header = image.toString('latin1', 0, 40).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+  const [width, height] = [Number(header[1]), Number(header[2])];
   const counts = new Map();
-  for (let i = header[0].length; i + 2 < image.length; i += 3) {
+  const printed = {left: width, top: height, right: -1, bottom: -1};
+  for (let i = header[0].length, p = 0; i + 2 < image.length; i += 3, ++p) {
     const key = `${image[i]},${image[i + 1]},${image[i + 2]}`;
     counts.set(key, (counts.get(key) || 0) + 1);
+    if (key !== '255,255,255') {
+      const x = p % width, y = Math.floor(p / width);
+      Object.assign(printed, {left: Math.min(printed.left, x), top: Math.min(printed.top, y),
+                              right: Math.max(printed.right, x), bottom: Math.max(printed.bottom, y)});
+    }
   }
-  fs.rmSync(folder, {recursive: true});
-  const [, width, height] = info.match(/Page size:\s+([\d.]+) x ([\d.]+)/).map(Number);
-  return {pages: Number(info.match(/Pages:\s+(\d+)/)[1]), landscape: width > height, counts};
+  const [, pageWidth, pageHeight] = info.match(/Page size:\s+([\d.]+) x ([\d.]+)/).map(Number);
+  return {pages: Number(info.match(/Pages:\s+(\d+)/)[1]), landscape: pageWidth > pageHeight, counts,
+          margins: {left: printed.left, right: width - 1 - printed.right,
+                    top: printed.top, bottom: height - 1 - printed.bottom}};
 }
 
 (async () => {
@@ -115,17 +127,26 @@ function pdfColours(pdf) {
     expect('its pictures', await guide.$$eval('img', (images) => images.every((i) => i.naturalWidth === 1400)), true);
     await guide.close();
 
-    // Printed: the window alone, with its colours, on one landscape page.
+    // Printed: the window alone, with its colours, on one landscape page,
+    // in the middle of it (opposite margins equal within a millimetre; the
+    // browser puts the picture on whole pixels).
     await click(page, 'btnComputeALL');
     await page.emulateMediaType('print');
-    const printed = pdfColours(await page.pdf({format: 'A4', preferCSSPageSize: true}));
-    const letter = pdfColours(await page.pdf({format: 'Letter', preferCSSPageSize: true}));
+    const printed = pdfPage(await page.pdf({format: 'A4', preferCSSPageSize: true}));
+    const letter = pdfPage(await page.pdf({format: 'Letter', preferCSSPageSize: true}));
     expect('one page', printed.pages, 1);
     expect('landscape', printed.landscape, true);
     expect('one Letter page', letter.pages, 1);
     for (const [name, rgb] of [['the window', '166,202,240'], ['the yellow boxes', '255,255,0'],
                                ['the lime boxes', '0,255,0']]) {
       expect(`${name} printed in colour`, (printed.counts.get(rgb) || 0) > 100, true);
+    }
+    for (const [paper, {margins}] of [['A4', printed], ['Letter', letter]]) {
+      const centred = (a, b) => Math.abs(margins[a] - margins[b]) <= 72 / 25.4;
+      expect(`${paper}: the window in the middle from left to right ${JSON.stringify(margins)}`,
+             centred('left', 'right'), true);
+      expect(`${paper}: the window in the middle from top to bottom ${JSON.stringify(margins)}`,
+             centred('top', 'bottom'), true);
     }
     await page.close();
   } finally {
