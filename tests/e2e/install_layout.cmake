@@ -1,14 +1,18 @@
 # Installs the build into a scratch prefix and checks that the program, its
-# guide (every file of packaging/guide, where the program looks for it from
-# its own folder), desktop entry, icon and AppStream metadata land in the
-# standard places.
+# guide (a page for every language's text in packaging/guide/text, the style
+# sheet and every picture, where the program looks for it from its own
+# folder), desktop entry, icon and AppStream metadata land in the standard
+# places.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
-file(GLOB guide RELATIVE "${SOURCE_DIR}/packaging/guide" "${SOURCE_DIR}/packaging/guide/*")
+file(GLOB guide RELATIVE "${SOURCE_DIR}/packaging/guide" "${SOURCE_DIR}/packaging/guide/*.css"
+     "${SOURCE_DIR}/packaging/guide/*.png")
+file(GLOB pages RELATIVE "${SOURCE_DIR}/packaging/guide/text" "${SOURCE_DIR}/packaging/guide/text/*.html")
+list(APPEND guide ${pages})
 list(TRANSFORM guide PREPEND share/laddercircuit/guide/)
 foreach(path
         bin/Ladder
