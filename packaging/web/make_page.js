@@ -22,7 +22,9 @@ class Element {
     this.tagName = tag;
     this.children = [];
     this.attributes = new Map();
-    this.style = {};
+    // Custom properties (setProperty) are kept like the others.
+    this.style = Object.defineProperty({}, 'setProperty', {
+      value(name, value) { this[name] = value; }, enumerable: false});
     this.dataset = {};
     this.parentNode = null;
     this.textContent = '';

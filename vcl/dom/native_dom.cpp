@@ -112,6 +112,17 @@ Widget* createWindow() {
     auto* window = new Widget;
     window->element = document().call<val>("getElementById", std::string("form"));
     window->isWindow = true;
+    // The look's numbers that the page's style sheet (ladder.css) draws with,
+    // so that they stand in one place, the layer's.
+    const std::pair<const char*, std::string> look[] = {
+        {"--mark-size", px(kMarkSize)},
+        {"--mark-gap", px(kMarkGap)},
+        {"--greyed-text", css(kGreyedText)},
+        {"--status-face", css(kStatusBarFace)},
+    };
+    for (const auto& [name, value] : look) {
+        window->element["style"].call<void>("setProperty", std::string(name), value);
+    }
     return window;
 }
 
