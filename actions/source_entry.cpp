@@ -6,6 +6,8 @@
 #include "app/i18n.h"
 #include "app/start_values.h"
 
+#include <stdexcept>
+
 using namespace actions;
 using namespace vcl;
 
@@ -17,29 +19,41 @@ struct Input {
     double model::CircuitValues::*value;
     TEdit* TForm2::*box;
     const char* suffix;
-    double factoryValue;
 };
 
 // clang-format off
 const Input kInputs[] = {
-    // input box        circuit value                   value box             suffix factory
-    {&TForm2::sVolts, &model::CircuitValues::Source, &TForm2::nmeSource, " V", 18},
-    {&TForm2::sR1,    &model::CircuitValues::R1,     &TForm2::nmeR1,     " K", 12},
-    {&TForm2::sR2,    &model::CircuitValues::R2,     &TForm2::nmeR2,     " K", 9.1},
-    {&TForm2::sR3,    &model::CircuitValues::R3,     &TForm2::nmeR3,     " K", 5.1},
-    {&TForm2::sR4,    &model::CircuitValues::R4,     &TForm2::nmeR4,     " K", 22},
-    {&TForm2::sR5,    &model::CircuitValues::R5,     &TForm2::nmeR5,     " K", 6.8},
-    {&TForm2::sR6,    &model::CircuitValues::R6,     &TForm2::nmeR6,     " K", 18},
-    {&TForm2::sR7,    &model::CircuitValues::R7,     &TForm2::nmeR7,     " K", 8.2},
-    {&TForm2::sR8,    &model::CircuitValues::R8,     &TForm2::nmeR8,     " K", 4.7},
-    {&TForm2::sRL,    &model::CircuitValues::RL,     &TForm2::nmeRL,     " K", 3.9},
+    // input box        circuit value                   value box             suffix
+    {&TForm2::sVolts, &model::CircuitValues::Source, &TForm2::nmeSource, " V"},
+    {&TForm2::sR1,    &model::CircuitValues::R1,     &TForm2::nmeR1,     " K"},
+    {&TForm2::sR2,    &model::CircuitValues::R2,     &TForm2::nmeR2,     " K"},
+    {&TForm2::sR3,    &model::CircuitValues::R3,     &TForm2::nmeR3,     " K"},
+    {&TForm2::sR4,    &model::CircuitValues::R4,     &TForm2::nmeR4,     " K"},
+    {&TForm2::sR5,    &model::CircuitValues::R5,     &TForm2::nmeR5,     " K"},
+    {&TForm2::sR6,    &model::CircuitValues::R6,     &TForm2::nmeR6,     " K"},
+    {&TForm2::sR7,    &model::CircuitValues::R7,     &TForm2::nmeR7,     " K"},
+    {&TForm2::sR8,    &model::CircuitValues::R8,     &TForm2::nmeR8,     " K"},
+    {&TForm2::sRL,    &model::CircuitValues::RL,     &TForm2::nmeRL,     " K"},
 };
 // clang-format on
 static_assert(std::size(kInputs) == app::kStartValueCount);
 
+// The factory value of an input: the design-time number its box shows at
+// start (the window's table), read as a typed "18.0" would be.
+double factoryValue(const Input& row) {
+    for (const app::EditRow& box : app::catalogue().panelEdits) {
+        if (box.field == row.input) {
+            return app::readStartValue(box.name, box.text, false);
+        }
+    }
+    throw std::logic_error("an input box missing from the window's table");
+}
+
 // This run's original value of an input: given at start, else the factory's.
 double originalValue(const Input& row) {
-    return app::startValues()[static_cast<std::size_t>(&row - kInputs)].value_or(row.factoryValue);
+    const std::optional<double> given =
+        app::startValues()[static_cast<std::size_t>(&row - kInputs)];
+    return given ? *given : factoryValue(row);
 }
 
 } // namespace
