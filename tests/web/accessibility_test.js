@@ -24,6 +24,7 @@ if (!EXECUTABLES[which]) {
 require('./prepared.js').requirePrepared(path.resolve(process.argv[2]),
                                          {packages: ['puppeteer-core', 'axe-core'], browser: EXECUTABLES[which]});
 const {serve, launch, openProgram} = require('./browser.js');
+const {failures, expect, check, report} = require('../lib/checks.js');
 const {pageDriver} = require('./page_driver.js');
 
 const TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
@@ -52,14 +53,6 @@ const DESKTOP_NAMES = [
   ['ckEnable_Comments', 'checkbox', 'Enable Comments'],
   ['nmeEXIT', 'button', 'EXIT'],
 ];
-
-const failures = [];
-function expect(what, actual, expected) {
-  if (actual !== expected) failures.push(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
-}
-function check(what, ok, detail = '') {
-  if (!ok) failures.push(`${what}${detail ? ': ' + detail : ''}`);
-}
 
 const luminance = ([r, g, b]) => {
   const linear = (c) => (c /= 255) <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
@@ -329,7 +322,7 @@ async function checkRingColours(page) {
   check('the ring\'s outer colour sets it off from the inner', contrast(colours[0], colours[1]) >= 3);
 }
 
-(async () => {
+report(async () => {
   const server = await serve(path.resolve(process.argv[2]));
   const url = `http://127.0.0.1:${server.address().port}/`;
   const browser = await launch(which);
@@ -457,9 +450,5 @@ async function checkRingColours(page) {
     await browser.close();
     server.close();
   }
-  if (failures.length) {
-    console.error('FAIL:\n  ' + failures.join('\n  '));
-    process.exit(1);
-  }
-  console.log(`ok: the page passes the audit and reads, targets and shows its focus as it should in ${which}`);
-})().catch((error) => { console.error(error); process.exit(1); });
+  return `ok: the page passes the audit and reads, targets and shows its focus as it should in ${which}`;
+});

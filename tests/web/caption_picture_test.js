@@ -8,14 +8,10 @@
 const path = require('path');
 require('./prepared.js').requirePrepared(path.resolve(process.argv[2]));
 const {serve, launch, openProgram} = require('./browser.js');
+const {failures, click, report} = require('../lib/checks.js');
 
 const LONGEST = ['btnExpand_Req3', 'btnTransfer', 'btnCompute_EOC', 'btnShow_ISC', 'btnExpandALLtoRL',
                  'btnClearALLComputations'];
-
-async function click(page, id) {
-  const box = await (await page.$('#' + id)).boundingBox();
-  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-}
 
 // For each control: where its caption's text ends and its row ends, and the
 // right-most column of dark ink in a screenshot of the row and 12 pixels
@@ -50,7 +46,7 @@ async function captionInk(page, id) {
   return {...where, ink};
 }
 
-(async () => {
+report(async () => {
   const folder = path.resolve(process.argv[2]);
   const server = await serve(folder);
   const browser = await launch(process.argv[3] || 'chromium');
@@ -73,9 +69,5 @@ async function captionInk(page, id) {
     await browser.close();
     server.close();
   }
-  if (failures.length) {
-    console.error('FAIL:\n  ' + failures.join('\n  '));
-    process.exit(1);
-  }
-  console.log('ok: the longest captions are drawn whole in English and German');
-})().catch((error) => { console.error(error); process.exit(1); });
+  return 'ok: the longest captions are drawn whole in English and German';
+});

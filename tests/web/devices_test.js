@@ -10,14 +10,7 @@
 const path = require('path');
 require('./prepared.js').requirePrepared(path.resolve(process.argv[2]));
 const {serve, launch} = require('./browser.js');
-
-const failures = [];
-function expect(what, actual, expected) {
-  if (actual !== expected) failures.push(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
-}
-function check(what, ok, detail = '') {
-  if (!ok) failures.push(`${what}${detail ? ': ' + detail : ''}`);
-}
+const {failures, expect, check, report} = require('../lib/checks.js');
 
 // [name, width, height, fingertip taps on every button]
 const DEVICES = [
@@ -142,7 +135,7 @@ async function tap(page, id) {
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
 }
 
-(async () => {
+report(async () => {
   const server = await serve(path.resolve(process.argv[2]));
   const url = `http://127.0.0.1:${server.address().port}/`;
   const browser = await launch();
@@ -212,9 +205,5 @@ async function tap(page, id) {
     await browser.close();
     server.close();
   }
-  if (failures.length) {
-    console.error('FAIL:\n  ' + failures.join('\n  '));
-    process.exit(1);
-  }
-  console.log('ok: every control reached by its own taps on phones and tablets, the window scrolled and pinched');
-})().catch((error) => { console.error(error); process.exit(1); });
+  return 'ok: every control reached by its own taps on phones and tablets, the window scrolled and pinched';
+});

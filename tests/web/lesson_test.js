@@ -8,24 +8,11 @@
 const path = require('path');
 require('./prepared.js').requirePrepared(path.resolve(process.argv[2]));
 const {serve, launch, openProgram} = require('./browser.js');
+const {failures, expect, click, report} = require('../lib/checks.js');
+const {translation} = require('../lib/po.js');
 
-const failures = [];
-function expect(what, actual, expected) {
-  if (actual !== expected) failures.push(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
-}
-
-async function click(page, id) {
-  const box = await (await page.$('#' + id)).boundingBox();
-  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-}
 const value = (page, id) => page.$eval('#' + id, (e) => e.value);
 const caption = (page, id) => page.$eval('#' + id, (e) => e.textContent);
-// A one-line text's translation in po/LANGUAGE.po.
-function translation(language, english) {
-  const po = require('fs').readFileSync(path.join(__dirname, '..', '..', 'po', `${language}.po`), 'utf8');
-  const quoted = JSON.stringify(english).replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-  return JSON.parse(po.match(new RegExp(`\nmsgid ${quoted}\nmsgstr (".*")\n`))[1]);
-}
 // The line under the window that names the program and its licence.
 const licenceLine = (page) => page.evaluate(() => ['aboutBefore', 'licence', 'aboutAfter']
   .map((id) => document.getElementById(id).textContent).join('').replace(/\s+/g, ' ').trim());
@@ -35,7 +22,7 @@ const focusedId = (page) => page.evaluate(() => {
   return e.id || (e.closest('[id]') ? e.closest('[id]').id : '');
 });
 
-(async () => {
+report(async () => {
   const server = await serve(path.resolve(process.argv[2]));
   const url = `http://127.0.0.1:${server.address().port}/`;
   const browser = await launch(process.argv[3] || 'chromium');
@@ -171,9 +158,5 @@ const focusedId = (page) => page.evaluate(() => {
     await browser.close();
     server.close();
   }
-  if (failures.length) {
-    console.error('FAIL:\n  ' + failures.join('\n  '));
-    process.exit(1);
-  }
-  console.log('ok: the lesson on the page shows the desktop\'s numbers');
-})().catch((error) => { console.error(error); process.exit(1); });
+  return 'ok: the lesson on the page shows the desktop\'s numbers';
+});

@@ -15,20 +15,13 @@ const path = require('path');
 const {pathToFileURL} = require('url');
 require('./prepared.js').requirePrepared(path.resolve(process.argv[2]));
 const {serve, launch} = require('./browser.js');
+const {expect, click, report} = require('../lib/checks.js');
 
 const which = process.argv[3] || 'chromium';
-const failures = [];
-function expect(what, actual, expected) {
-  if (actual !== expected) failures.push(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
-}
 
 const running = (page) => page.waitForFunction(() => typeof ladderRunning !== 'undefined' && ladderRunning,
                                                {timeout: 20000});
 const value = (page, id) => page.$eval('#' + id, (e) => e.value);
-async function click(page, id) {
-  const box = await (await page.$('#' + id)).boundingBox();
-  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-}
 async function firstSteps(page, where) {
   await click(page, 'btnTransfer');
   expect(`${where}: transferred`, await value(page, 'nmeR1'), '12 K');
@@ -127,7 +120,7 @@ async function fromFolder(browser) {
   fs.rmSync(folder, {recursive: true});
 }
 
-(async () => {
+report(async () => {
   const browser = await launch(which);
   try {
     if (which === 'chromium') await installedAndOffline(browser);
@@ -135,10 +128,6 @@ async function fromFolder(browser) {
   } finally {
     await browser.close();
   }
-  if (failures.length) {
-    console.error('FAIL:\n  ' + failures.join('\n  '));
-    process.exit(1);
-  }
-  console.log(`ok (${which}): ` + (which === 'chromium' ? 'installable, offline after one visit, updated by a new build; ' : '') +
-              'runs from a folder');
-})().catch((error) => { console.error(error); process.exit(1); });
+  return `ok (${which}): ` + (which === 'chromium' ? 'installable, offline after one visit, updated by a new build; ' : '') +
+              'runs from a folder';
+});

@@ -11,11 +11,7 @@ const path = require('path');
 const zlib = require('zlib');
 require('./prepared.js').requirePrepared(path.resolve(process.argv[2]));
 const {serve, launch} = require('./browser.js');
-
-const failures = [];
-function expect(what, actual, expected) {
-  if (actual !== expected) failures.push(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
-}
+const {expect, click, report} = require('../lib/checks.js');
 
 // A page whose browser wants these languages; with `hold`, the program's
 // script is held back until release() is called.
@@ -47,12 +43,8 @@ const pageTexts = (page) => page.evaluate(() => ({
   hint: document.getElementById('turnHint').textContent,
 }));
 const value = (page, id) => page.$eval('#' + id, (e) => e.value);
-async function click(page, id) {
-  const box = await (await page.$('#' + id)).boundingBox();
-  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-}
 
-(async () => {
+report(async () => {
   const server = await serve(path.resolve(process.argv[2]));
   const url = `http://127.0.0.1:${server.address().port}/`;
   const browser = await launch();
@@ -122,9 +114,5 @@ async function click(page, id) {
     }
   }
   expect(`at most 100 KB compressed (${compressed} bytes)`, compressed <= 100000, true);
-  if (failures.length) {
-    console.error('FAIL:\n  ' + failures.join('\n  '));
-    process.exit(1);
-  }
-  console.log('ok: the page draws the program\'s start state at once, and nothing done before the program is lost');
-})().catch((error) => { console.error(error); process.exit(1); });
+  return 'ok: the page draws the program\'s start state at once, and nothing done before the program is lost';
+});

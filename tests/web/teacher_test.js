@@ -13,17 +13,9 @@ const os = require('os');
 const path = require('path');
 require('./prepared.js').requirePrepared(path.resolve(process.argv[2]));
 const {serve, launch, openProgram} = require('./browser.js');
-
-const failures = [];
-function expect(what, actual, expected) {
-  if (actual !== expected) failures.push(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
-}
+const {expect, click, report} = require('../lib/checks.js');
 
 const value = (page, id) => page.$eval('#' + id, (e) => e.value);
-async function click(page, id) {
-  const box = await (await page.$('#' + id)).boundingBox();
-  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-}
 const inputs = (page) => page.evaluate(() =>
   ['sVolts', 'sR1', 'sR2', 'sR3', 'sR4', 'sR5', 'sR6', 'sR7', 'sR8', 'sRL']
     .map((id) => document.getElementById(id).value).join(' '));
@@ -58,7 +50,7 @@ function pdfPage(pdf) {
                     top: printed.top, bottom: height - 1 - printed.bottom}};
 }
 
-(async () => {
+report(async () => {
   const server = await serve(path.resolve(process.argv[2]));
   const url = `http://127.0.0.1:${server.address().port}/`;
   const browser = await launch();
@@ -153,9 +145,5 @@ function pdfPage(pdf) {
     await browser.close();
     server.close();
   }
-  if (failures.length) {
-    console.error('FAIL:\n  ' + failures.join('\n  '));
-    process.exit(1);
-  }
-  console.log('ok: start values, their errors, the link to them and the printed window');
-})().catch((error) => { console.error(error); process.exit(1); });
+  return 'ok: start values, their errors, the link to them and the printed window';
+});
