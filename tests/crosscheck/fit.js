@@ -4,7 +4,10 @@
 // needs no more than the width its control is drawn with, and no caption's
 // control, drawn as wide as it is, covers another control, shown or hidden.
 // The selectors beside the input boxes show their mark alone by design: their
-// captions are left out. Also: every language changes some captions.
+// captions are left out. Also: every language changes some captions. The
+// window may be shown at a zoom (a Windows screen at 150%, or one too small
+// for the design): the program's state tells it, and the mark and its gap,
+// and a label's descent into the box under it, grow or shrink with it.
 //
 //   node fit.js desktop PATH/TO/desktop_runner [LANG ...]
 //   node fit.js windows PATH/TO/ladder_probe.exe [LANG ...]   (under Wine's X display)
@@ -22,31 +25,27 @@ const languages = only.length ? only : ['en', ...fs.readdirSync(poFolder).filter
 const markAndGap = 13 + 4;
 
 // Two controls' boxes cover each other; a label's line stands a pixel or two
-// into the box under it by design (its descent, no ink), which is no overlap.
-const overlap = (a, b) => a[0] < b[0] + b[2] && b[0] < a[0] + a[2] &&
-  Math.min(a[1] + a[3], b[1] + b[3]) - Math.max(a[1], b[1]) > 2;
+// (at the design size) into the box under it by design (its descent, no
+// ink), which is no overlap.
+const overlap = (a, b, zoom) => a[0] < b[0] + b[2] && b[0] < a[0] + a[2] &&
+  Math.min(a[1] + a[3], b[1] + b[3]) - Math.max(a[1], b[1]) > 2 * zoom;
 
 // What is wrong with one language's captions: cut ones, and ones whose control covers another.
-function misfits(language, controls) {
+function misfits(language, {controls, zoom = 1}) {
   const found = [];
-  const markOnly = (c) => c.room > 0 && c.room <= markAndGap;
+  const markOnly = (c) => c.room > 0 && c.room <= Math.ceil(markAndGap * zoom);
   for (const control of controls) {
     if (control.caption === undefined || markOnly(control)) continue;
     if (control.room > 0 && control.need > control.room) {
       found.push(`${language}: ${control.name} "${control.caption}" needs ${control.need} px, has ${control.room}`);
     }
     for (const other of controls) {
-      if (other !== control && other.box && !markOnly(other) && overlap(control.box, other.box)) {
+      if (other !== control && other.box && !markOnly(other) && overlap(control.box, other.box, zoom)) {
         found.push(`${language}: ${control.name} "${control.caption}" [${control.box}] runs into ${other.name} [${other.box}]`);
       }
     }
   }
   return found;
-}
-
-// The controls as the edition shows them in one language.
-async function controlsIn(language, session) {
-  return (await session(language)).controls;
 }
 
 function nativeSession(command, args, what) {
@@ -83,14 +82,16 @@ async function webSession(folder) {
     : nativeSession(resolved, [], 'desktop_runner');
   const failures = [];
   try {
-    const english = new Map((await controlsIn('en', session)).map((c) => [c.name, c]));
+    const inEnglish = await session('en');
+    const english = new Map(inEnglish.controls.map((c) => [c.name, c]));
     for (const language of languages) {
-      const shown = language === 'en' ? [...english.values()] : await controlsIn(language, session);
-      const captions = shown.filter((c) => c.caption !== undefined);
+      const shown = language === 'en' ? inEnglish : await session(language);
+      const captions = shown.controls.filter((c) => c.caption !== undefined);
       const changed = captions.filter((c) => c.caption !== english.get(c.name).caption).length;
       if (changed === 0 && language !== 'en') failures.push(`${language}: no caption differs from English`);
       failures.push(...misfits(language, shown));
-      console.log(`${language}: ${captions.length} captions, ${changed} translated`);
+      const at = shown.zoom && shown.zoom !== 1 ? ` at ${Math.round(shown.zoom * 100)}%` : '';
+      console.log(`${language}: ${captions.length} captions, ${changed} translated${at}`);
     }
   } finally {
     if (session.close) await session.close();

@@ -83,7 +83,7 @@ int serve(vcl::TApplication& application, vcl::TForm& form, NativeView& view) {
                 answer +=
                     (answer.back() == '[' ? "" : ",") + json(control->Name(), view.facts(*control));
             }
-            answer += "],\"errors\":[";
+            answer += "],\"zoom\":" + std::to_string(form.Zoom()) + ",\"errors\":[";
             for (const std::string& error : errors) {
                 answer += (answer.back() == '[' ? "" : ",") + quoted(error);
             }

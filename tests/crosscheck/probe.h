@@ -5,7 +5,7 @@
 // answers one request a line on standard input, with one line on standard
 // output:
 //
-//   state              {"controls":[{"name":"sR1","shown":true,...}],"errors":["..."]}
+//   state              {"controls":[{"name":"sR1","shown":true,...}],"zoom":1.0,"errors":["..."]}
 //   click CONTROL      ok         a user's click on the control
 //   type CONTROL TEXT  ok         the box's text selected and TEXT typed over it
 //   keys TEXT          ok         TEXT typed wherever the keyboard is
@@ -15,8 +15,10 @@
 // as a change of the regional settings would.
 //
 // Every fact comes from the native widget, as the platform holds it (not from
-// the layer's own properties); the errors are the error boxes shown since the
-// last state. The recorder decides what to ask, and writes the state lines.
+// the layer's own properties), in the window's pixels; the state also tells
+// the zoom the window is shown at (at 1.5 everything is drawn half as large
+// again as designed). The errors are the error boxes shown since the last
+// state. The recorder decides what to ask, and writes the state lines.
 
 #include "application.h"
 
