@@ -21,10 +21,12 @@ int percentOf(double zoom) {
 } // namespace
 
 void ZoomFollower::zoomIn() {
-    const double zoom = form_.Zoom();
+    const std::optional<Screen> room = screen();
+    const double scale = scaleOf(room);
+    const double zoom = form_.Zoom() / scale;
     for (double step : kZoomSteps) {
         if (step > zoom + kNearlyEqual) {
-            if (step <= screenLimit() + kNearlyEqual) {
+            if (step * scale <= screenLimit(room) + kNearlyEqual) {
                 choose(step);
             }
             return;
@@ -33,7 +35,7 @@ void ZoomFollower::zoomIn() {
 }
 
 void ZoomFollower::zoomOut() {
-    const double zoom = form_.Zoom();
+    const double zoom = form_.Zoom() / scaleOf(screen());
     for (auto step = std::rbegin(kZoomSteps); step != std::rend(kZoomSteps); ++step) {
         if (*step < zoom - kNearlyEqual) {
             choose(*step);
@@ -50,8 +52,7 @@ void ZoomFollower::choose(double zoom) {
 
 // The largest zoom at which the window and its frame fit in the screen's
 // available area.
-double ZoomFollower::screenLimit() const {
-    const std::optional<Screen> room = screen();
+double ZoomFollower::screenLimit(const std::optional<Screen>& room) const {
     if (!room) {
         return std::numeric_limits<double>::infinity();
     }
@@ -59,11 +60,15 @@ double ZoomFollower::screenLimit() const {
                     double(room->available.height - room->frameHeight) / form_.ClientHeight());
 }
 
+// The window at the student's zoom times the screen's scale, as far as the
+// screen holds it.
 void ZoomFollower::apply() {
-    const double zoom = std::min(chosen_, screenLimit());
+    const std::optional<Screen> room = screen();
+    const double scale = scaleOf(room);
+    const double zoom = std::min(chosen_ * scale, screenLimit(room));
     form_.SetZoom(zoom);
     const std::string told = i18n::tr(N_("Zoom %1% (Ctrl+Plus, Ctrl+Minus, Ctrl+0)"),
-                                      {model::generalForm(percentOf(zoom))});
+                                      {model::generalForm(percentOf(zoom / scale))});
     showTip(told);
     statusBar_.Describe(statusBar_.AccessibleName(), told);
     keepOnScreen();

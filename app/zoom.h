@@ -6,9 +6,13 @@
 // where it does not (a 1366 x 768 laptop); Ctrl+Plus, Ctrl+Minus, Ctrl+0 and
 // Ctrl with the mouse wheel zoom it in steps from 50% to 200%, never beyond
 // what the screen can show, and the student's choice is remembered for the
-// next start. An edition tells the rule its screen and the window's frame,
-// keeps the choice where its platform keeps a user's settings, and shows the
-// zoom in the status bar's tooltip.
+// next start. On a screen scaled by its system (Windows at 125%, 150% or
+// 200%: 120, 144 or 192 dpi), where the program draws in the screen's own
+// pixels, the window opens at that scale and the student's zoom goes on top
+// of it; the zoom told is the student's own. An edition tells the rule its
+// screen, its scale and the window's frame, keeps the choice where its
+// platform keeps a user's settings, and shows the zoom in the status bar's
+// tooltip.
 
 #include "form.h"
 
@@ -57,10 +61,13 @@ protected:
 
     // The room a screen offers the window: its area for windows (without
     // panels and task bars), and what the window's frame adds to the client
-    // area, in the screen's pixels.
+    // area, in the screen's pixels; and the screen's scale: its pixels to a
+    // design pixel at 100% (its dpi over 96 where the program draws in the
+    // screen's own pixels, 1 where the toolkit scales by itself).
     struct Screen {
         vcl::TRect available;
         int frameWidth = 0, frameHeight = 0;
+        double scale = 1;
     };
 
     // Starts from the remembered choice, a percent (one out of the steps'
@@ -81,7 +88,8 @@ protected:
     virtual void keepOnScreen() = 0;
 
 private:
-    double screenLimit() const;
+    double screenLimit(const std::optional<Screen>& room) const;
+    static double scaleOf(const std::optional<Screen>& room) { return room ? room->scale : 1; }
     void choose(double zoom);
 
     vcl::TForm& form_;

@@ -90,6 +90,17 @@ add_test(NAME windows_screen_reader_hears_every_control
 add_test(NAME windows_captions_fit
          COMMAND node fit.js windows $<TARGET_FILE:ladder_probe>
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/crosscheck)
+# The same at 150% (a screen large enough for it) and fitted to a 1366 x 768
+# screen, each on a screen and a Wine server of its own.
+foreach(screen 2560x1440/144 1366x768/96)
+    string(REPLACE "/" ";" screen_dpi ${screen})
+    list(GET screen_dpi 0 size)
+    list(GET screen_dpi 1 dpi)
+    add_test(NAME windows_captions_fit_on_${size}_at_${dpi}_dpi
+             COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/windows/wine_screens.py
+                     --screen ${size} --dpi ${dpi} -- node fit.js windows $<TARGET_FILE:ladder_probe>
+             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/crosscheck)
+endforeach()
 add_test(NAME windows_first_start_in_the_users_language
          COMMAND node first_start.js windows $<TARGET_FILE:ladder_probe>
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/crosscheck)
@@ -101,6 +112,12 @@ add_test(NAME windows_pointer_clicks
 add_test(NAME windows_fits_the_screen_and_zooms
          COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/windows/zoom_windows_test.py
                  $<TARGET_FILE:Ladder>)
+# The display scaled as Windows scales it (125%, 150%, 200%; 150% on 1366 x
+# 768): the window's size and picture, the zoom keys on top of the scale, and
+# a change of scale while it runs.
+add_test(NAME windows_scales_with_the_display
+         COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/windows/scale_windows_test.py
+                 $<TARGET_FILE:Ladder> $<TARGET_FILE:ladder_probe>)
 # Ctrl+P and F1 pressed for real: the print dialog, a printed page, the guide.
 add_test(NAME windows_prints_and_opens_the_guide
          COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/windows/keys_windows_test.py

@@ -68,8 +68,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         vcl::TApplication application;
         theApplication = &application;
         app::startUp(application);
-        // The program's own window fits the screen and zooms; the test program,
-        // started the same way, keeps the design's size whatever a user chose.
+        // The program's own window fits the screen, takes its scale and zooms;
+        // the test program, started the same way, opens as on a first start
+        // (app/windows/zoom_windows.h), whatever zoom a user chose.
         app::followZoom(*Form2, *Form2->StatusBar1);
         vcl::native::onMessages(takeWindowKey);
         application.Run();

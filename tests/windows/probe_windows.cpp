@@ -7,17 +7,29 @@
 // messages), and each control's facts give its window's handle, so that a
 // second program reading the window knows which control it reads.
 //
+// The window opens as Ladder.exe's does where no zoom was ever chosen: at its
+// monitor's scale, fitted to the screen. One request of its own, besides the
+// recorder's, tells the window what Windows tells it when the monitor's
+// scale changes (Wine never does):
+//
+//   dpi 144            ok         WM_DPICHANGED: the new dpi, and the window's
+//                                 rectangle scaled from its top-left corner
+//
 //   ladder_probe.exe [--separator ,] [--lang de]
 
 #include "app/form2.h"
 #include "app/i18n.h"
 #include "app/startup.h"
+#include "app/windows/zoom_windows.h"
 #include "model/value_text.h"
 #include "tests/crosscheck/probe.h"
 #include "win32_backend.h"
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <deque>
 #include <iostream>
 #include <mutex>
@@ -51,20 +63,66 @@ std::string textOf(HWND hwnd) {
     return text;
 }
 
-// The width of a caption in the control's font.
+// The width of a caption as drawn in the control's font: as far as its ink
+// reaches, drawn black on white (under Wine, some small bold sizes draw wider
+// than they measure).
 int textWidth(HWND hwnd, const std::string& text) {
     std::wstring wide(text.size() + 1, L'\0');
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, wide.data(),
-                                           static_cast<int>(wide.size())) -
-                       1;
-    HDC dc = GetDC(hwnd);
-    const HGDIOBJ old =
+    const int length = std::max(0, MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, wide.data(),
+                                                       static_cast<int>(wide.size())) -
+                                       1);
+    HDC screen = GetDC(hwnd);
+    HDC dc = CreateCompatibleDC(screen);
+    ReleaseDC(hwnd, screen);
+    const HGDIOBJ oldFont =
         SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
     SIZE size{};
-    GetTextExtentPoint32W(dc, wide.c_str(), length > 0 ? length : 0, &size);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
-    return size.cx;
+    GetTextExtentPoint32W(dc, wide.c_str(), length, &size);
+    const int width = 2 * size.cx + size.cy, height = std::max(1, static_cast<int>(size.cy));
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof format.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    const RECT all{0, 0, width, height};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetBkMode(dc, TRANSPARENT);
+    TextOutW(dc, 0, 0, wide.c_str(), length);
+    GdiFlush();
+    int reach = 0;
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    for (int y = 0; y < height; ++y) {
+        for (int x = reach; x < width; ++x) {
+            if ((pixels[y * width + x] & 0xFFFFFF) != 0xFFFFFF) {
+                reach = x + 1;
+            }
+        }
+    }
+    SelectObject(dc, oldBitmap);
+    SelectObject(dc, oldFont);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return std::max(reach, static_cast<int>(size.cx));
+}
+
+// Where an option button's or check box's caption starts, after the look's
+// mark and gap, at the window's zoom.
+int captionLeft(double zoom) {
+    auto scaled = [zoom](int pixels) { return static_cast<int>(std::lround(pixels * zoom)); };
+    return scaled(vcl::kMarkSize) + scaled(vcl::kMarkGap);
+}
+
+// What Windows sends a window whose monitor's scale changed: the new dpi, and
+// a rectangle for the window, here its own scaled from its top-left corner.
+void changeDpi(HWND window, UINT from, UINT to) {
+    RECT suggested{};
+    GetWindowRect(window, &suggested);
+    auto scaled = [from, to](LONG pixels) {
+        return static_cast<LONG>(pixels * LONG(to) / LONG(from));
+    };
+    suggested.right = suggested.left + scaled(suggested.right - suggested.left);
+    suggested.bottom = suggested.top + scaled(suggested.bottom - suggested.top);
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(to, to), reinterpret_cast<LPARAM>(&suggested));
 }
 
 // The colour the window paints the box with: the brush it answers the box's
@@ -139,13 +197,24 @@ private:
 
 class Win32View final : public probe::NativeView {
 public:
+    explicit Win32View(HWND window) : window_(window), dpi_(GetDpiForWindow(window)) {}
+
     bool nextRequest(std::string& line) override {
-        std::optional<std::string> next = requests_.next();
-        if (!next) {
-            return false;
+        for (;;) {
+            std::optional<std::string> next = requests_.next();
+            if (!next) {
+                return false;
+            }
+            if (next->rfind("dpi ", 0) != 0) {
+                line = std::move(*next);
+                return true;
+            }
+            const auto dpi = static_cast<UINT>(std::stoul(next->substr(4)));
+            changeDpi(window_, dpi_, dpi);
+            dpi_ = dpi;
+            pump();
+            std::cout << "ok\n" << std::flush;
         }
-        line = std::move(*next);
-        return true;
     }
 
     probe::ControlFacts facts(vcl::TControl& control) override {
@@ -169,7 +238,7 @@ public:
             RECT r{};
             GetClientRect(hwnd, &r);
             if (button && facts.checked) { // the mark and the gap before the caption
-                facts.need += GetSystemMetrics(SM_CXMENUCHECK) + 4;
+                facts.need += captionLeft(control.Owner()->Zoom());
             }
             facts.room = button ? (facts.checked ? r.right : r.right - 6) : 0;
         }
@@ -203,6 +272,8 @@ public:
 
 private:
     RequestReader requests_;
+    HWND window_;
+    UINT dpi_;
 
     static void typeInto(HWND hwnd, const std::string& text) {
         for (const char c : text) { // the scripts type ASCII
@@ -218,12 +289,13 @@ int main(int argc, char* argv[]) {
     vcl::TApplication application;
     i18n::setLanguage(probe::option(argc, argv, "--lang", i18n::choose(app::userLanguages())));
     app::startUp(application);
+    app::followScreen(*Form2, *Form2->StatusBar1);
     if (const std::string separator = probe::option(argc, argv, "--separator", "");
         !separator.empty()) {
         app::useDecimalSeparator(separator);
     }
     Form2->Show();
     pump();
-    Win32View view;
+    Win32View view(vcl::native::windowOf(Form2->window()));
     return probe::serve(application, *Form2, view);
 }

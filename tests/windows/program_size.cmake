@@ -10,7 +10,7 @@ endif()
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
 set(windows_own advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll
-    ole32.dll oleacc.dll oleaut32.dll shell32.dll user32.dll)
+    ole32.dll oleacc.dll oleaut32.dll shell32.dll user32.dll uxtheme.dll)
 foreach(import ${imports})
     string(REPLACE "DLL Name: " "" dll "${import}")
     string(TOLOWER "${dll}" dll)

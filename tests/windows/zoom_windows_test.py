@@ -12,25 +12,22 @@ a new start opens at the zoom chosen last, Ctrl+0 goes back to the fitting
 size, and EXIT, in the lower right corner, ends the program where it is
 drawn.
 
-Wine keeps the screen's size from where its server started, so each screen
-gets a Wine server of its own, in a copy of the tests' prefix (made once,
-beside it); every start begins without a remembered zoom.
+Each screen gets a Wine server of its own at 100% (wine_screens.py); every
+start begins without a remembered zoom.
 
     zoom_windows_test.py PATH/TO/Ladder.exe      (WINEPREFIX set, as by scripts/test-windows.sh)
 """
 import os
-import shutil
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xserver import start_xvfb, wait_for  # noqa: E402
+from wine_screens import on_screen  # noqa: E402
+from xserver import wait_for  # noqa: E402
 from xvfb_window_test import close, run, start  # noqa: E402
 
 DESIGN = (1400, 800)
 EXIT = (1278 + 37, 724 + 12)  # the middle of the EXIT button in the design
-SETTINGS = r"HKCU\Software\laddercircuit"
 
 
 def at(zoom):
@@ -79,25 +76,6 @@ def restart(program, app, window, env, size):
     app, window = start(program, env)
     expect(window, env, size, "a new start")
     return app, window
-
-
-def wine(env, *args):
-    subprocess.run(["wine", *args], env=env, stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL, check=False)
-
-
-def on_screen(screen, prefix, program, cases):
-    server, env = start_xvfb(screen)
-    env["WINEPREFIX"], env["WINEDEBUG"] = prefix, "-all"
-    try:
-        wine(env, "reg", "delete", SETTINGS, "/f")  # also starts Wine's server on this screen
-        cases(program, env)
-    finally:
-        # Ends Wine on this screen, with the program if a case left it running.
-        subprocess.run(["wineserver", "-k"], env=env, check=False)
-        subprocess.run(["wineserver", "-w"], env=env, check=False)
-        server.terminate()
-        server.wait()
 
 
 def large_screen(program, env):
@@ -161,16 +139,10 @@ def small_screen(program, env):
 
 def main():
     program = os.path.abspath(sys.argv[1])
-    shared = os.environ.get("WINEPREFIX")
-    if not shared or not os.path.isdir(shared):
-        sys.exit("FAIL: WINEPREFIX names no Wine prefix (scripts/test-windows.sh makes one)")
-    prefix = shared.rstrip("/") + "-screens"
-    if not os.path.isdir(prefix):
-        shutil.copytree(shared, prefix + ".part", symlinks=True)
-        os.rename(prefix + ".part", prefix)
     started = time.monotonic()
-    on_screen("1600x900", prefix, program, large_screen)
-    on_screen("1366x768", prefix, program, small_screen)
+    for screen, cases in (("1600x900", large_screen), ("1366x768", small_screen)):
+        with on_screen(screen) as env:
+            cases(program, env)
     print(f"ok: 1400x800 on 1600x900, fitted on 1366x768, zoom steps, limits and the "
           f"remembered zoom, in {time.monotonic() - started:.0f} s")
 

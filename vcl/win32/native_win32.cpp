@@ -4,7 +4,10 @@
 // box, the message loop Windows' own (IsDialogMessage gives Tab and Space),
 // the error box the standard message box; the edition looks first at the
 // keys, the mouse wheel and the news of the screens. Option buttons are
-// BS_RADIOBUTTON, not the auto style: the program sets their marks. Every
+// BS_RADIOBUTTON, not the auto style: the program sets their marks, and draws
+// them and the check box itself (the common controls ask it to: custom
+// draw), so that the mark, the caption and the focus frame grow and shrink
+// with the window's zoom; the system would draw the mark at one size. Every
 // control answers a screen reader's WM_GETOBJECT itself (accessible_win32.h),
 // so the program's thread is a COM apartment. What the backend keeps lives in
 // its widgets (the form's window keeps its controls, colour and brushes) and
@@ -18,9 +21,14 @@
 #include <commctrl.h>
 #include <objbase.h>
 #include <oleacc.h>
+#include <uxtheme.h>
+#include <vssym32.h>
 #include <windows.h>
+#include <windowsx.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -39,8 +47,14 @@ struct Widget {
     HFONT font = nullptr;
     bool enabled = true;
     // An option button's or check box's width as designed and as far as its
-    // caption may run on (setCaptionReach).
+    // caption may run on (setCaptionReach), and the window's zoom it is
+    // drawn at.
     int shownWidth = 0, reach = 0;
+    double zoom = 1;
+    // An edit box's room between the system's frame and its text, where the
+    // frame would be as wide as the zoom makes it (the system draws its frame
+    // at one width whatever the zoom).
+    int padding = 0;
     // A control's: what a screen reader hears, and the object it asks.
     Described described;
     ControlAccessible* accessible = nullptr;
@@ -101,6 +115,165 @@ HFONT createFont(const TFont& font, double zoom) {
                        DEFAULT_PITCH | FF_DONTCARE, wide(font.Name).c_str());
 }
 
+// A length of the design at the zoom, at least a pixel.
+int scaled(int pixels, double zoom) {
+    return std::max(1, static_cast<int>(std::lround(pixels * zoom)));
+}
+
+// Where an option button's or check box's caption starts: after the mark and
+// the gap, at the zoom.
+int captionLeft(double zoom) {
+    return scaled(kMarkSize, zoom) + scaled(kMarkGap, zoom);
+}
+
+// The focus frame's dots, a pixel at the design size.
+int focusLine(double zoom) {
+    return scaled(1, zoom);
+}
+
+HFONT fontOf(const Widget* widget) {
+    return widget->font != nullptr ? widget->font : widget->window->font;
+}
+
+// The dotted frame the keyboard's control shows (what the system draws a
+// pixel wide), its dots `line` pixels square: each inverts what is under it.
+void drawFocusFrame(HDC dc, const RECT& frame, int line) {
+    auto dot = [dc, &frame](int left, int top, int width, int height) {
+        const RECT r{left, top, std::min(left + width, static_cast<int>(frame.right)),
+                     std::min(top + height, static_cast<int>(frame.bottom))};
+        InvertRect(dc, &r);
+    };
+    for (int x = frame.left; x < frame.right; x += 2 * line) {
+        dot(x, frame.top, line, line);
+        dot(x, frame.bottom - line, line, line);
+    }
+    for (int y = frame.top + 2 * line; y < frame.bottom - line; y += 2 * line) {
+        dot(frame.left, y, line, line);
+        dot(frame.right - line, y, line, line);
+    }
+}
+
+// The visual style's option buttons and check boxes, with marks drawn for the
+// dpi given (the style has pictures of them at a few sizes); where Windows
+// cannot (before Windows 10, version 1703), for the screen's dpi.
+HTHEME buttonTheme(HWND hwnd, UINT dpi) {
+    using ThemeForDpi = HTHEME(WINAPI*)(HWND, LPCWSTR, UINT);
+    static const auto themeForDpi = reinterpret_cast<ThemeForDpi>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleW(L"uxtheme.dll"), "OpenThemeDataForDpi")));
+    return themeForDpi != nullptr ? themeForDpi(hwnd, L"Button", dpi)
+                                  : OpenThemeData(hwnd, L"Button");
+}
+
+// A button's mark in the box, as the system draws it: the visual style's
+// picture for the mark's size (made smaller to fit), else the classic mark.
+void drawMark(const Widget* w, HDC dc, const RECT& box, UINT state) {
+    const int size = static_cast<int>(box.right - box.left);
+    const auto dpi =
+        static_cast<UINT>((USER_DEFAULT_SCREEN_DPI * size + kMarkSize - 1) / kMarkSize);
+    if (HTHEME theme = IsAppThemed() ? buttonTheme(w->hwnd, dpi) : nullptr; theme != nullptr) {
+        // The option buttons' states and the check box's are numbered alike:
+        // unchecked normal, hot, pressed, greyed out, then the same checked.
+        int drawn = RBS_UNCHECKEDNORMAL;
+        drawn += (state & BST_CHECKED) != 0 ? RBS_CHECKEDNORMAL - RBS_UNCHECKEDNORMAL : 0;
+        drawn += !w->enabled                 ? RBS_UNCHECKEDDISABLED - RBS_UNCHECKEDNORMAL
+                 : (state & BST_PUSHED) != 0 ? RBS_UNCHECKEDPRESSED - RBS_UNCHECKEDNORMAL
+                 : (state & BST_HOT) != 0    ? RBS_UNCHECKEDHOT - RBS_UNCHECKEDNORMAL
+                                             : 0;
+        DrawThemeBackground(theme, dc, w->kind == Kind::Option ? BP_RADIOBUTTON : BP_CHECKBOX,
+                            drawn, &box, nullptr);
+        CloseThemeData(theme);
+        return;
+    }
+    UINT flags = w->kind == Kind::Option ? DFCS_BUTTONRADIO : DFCS_BUTTONCHECK;
+    flags |= (state & BST_CHECKED) != 0 ? DFCS_CHECKED : 0;
+    flags |= (state & BST_PUSHED) != 0 ? DFCS_PUSHED : 0;
+    flags |= w->enabled ? 0 : DFCS_INACTIVE;
+    RECT drawn = box;
+    DrawFrameControl(dc, &drawn, DFC_BUTTON, flags);
+}
+
+// How wide a text is drawn in a font: as far as it advances, or further
+// where its glyphs reach beyond that (an italic's last letter; under Wine,
+// FreeType draws a bold serif at 11 or 12 pixels with the wider glyphs of 13
+// pixels while it measures them narrower). Drawn black on white into a
+// bitmap of the screen's kind, then read back.
+int drawnWidth(HWND hwnd, HFONT font, const std::wstring& text) {
+    HDC screen = GetDC(hwnd);
+    HDC dc = CreateCompatibleDC(screen);
+    ReleaseDC(hwnd, screen);
+    const HGDIOBJ oldFont = SelectObject(dc, font);
+    const int length = static_cast<int>(text.size());
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), length, &size);
+    const int width = 2 * size.cx + size.cy, height = std::max(1, static_cast<int>(size.cy));
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof format.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    int reach = size.cx;
+    if (bitmap != nullptr) {
+        const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+        const RECT all{0, 0, width, height};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetTextColor(dc, RGB(0, 0, 0));
+        SetBkMode(dc, TRANSPARENT);
+        TextOutW(dc, 0, 0, text.c_str(), length);
+        GdiFlush();
+        const auto* pixels = static_cast<const std::uint32_t*>(bits);
+        for (int x = width - 1; x >= reach; --x) {
+            for (int y = 0; y < height; ++y) {
+                if ((pixels[y * width + x] & 0xFFFFFF) != 0xFFFFFF) {
+                    reach = x + 1;
+                    break;
+                }
+            }
+        }
+        SelectObject(dc, oldBitmap);
+        DeleteObject(bitmap);
+    }
+    SelectObject(dc, oldFont);
+    DeleteDC(dc);
+    return reach;
+}
+
+// An option button or check box as the look has it, at the window's zoom:
+// on its colour, the mark, the caption after the gap (in the look's grey
+// where the button is greyed out), and the dotted frame around the caption
+// where the keyboard is.
+void drawMarked(Widget* window, Widget* w, HDC dc) {
+    RECT client{};
+    GetClientRect(w->hwnd, &client);
+    FillRect(dc, &client,
+             reinterpret_cast<HBRUSH>(SendMessageW(window->hwnd, WM_CTLCOLORSTATIC,
+                                                   reinterpret_cast<WPARAM>(dc),
+                                                   reinterpret_cast<LPARAM>(w->hwnd))));
+    const auto state = static_cast<UINT>(SendMessageW(w->hwnd, BM_GETSTATE, 0, 0));
+    const int mark = scaled(kMarkSize, w->zoom);
+    const int markTop = std::max(0, (static_cast<int>(client.bottom) - mark - 1) / 2);
+    drawMark(w, dc, RECT{0, markTop, mark, markTop + mark}, state);
+
+    const HGDIOBJ old = SelectObject(dc, fontOf(w));
+    const std::wstring caption = wide(text(w));
+    const int length = static_cast<int>(caption.size());
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const int left = captionLeft(w->zoom);
+    const int top = (static_cast<int>(client.bottom) - metrics.tmHeight) / 2;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, w->enabled ? GetSysColor(COLOR_WINDOWTEXT)
+                                : RGB(kGreyedText.red, kGreyedText.green, kGreyedText.blue));
+    ExtTextOutW(dc, left, top, ETO_CLIPPED, &client, caption.c_str(), static_cast<UINT>(length),
+                nullptr);
+    SelectObject(dc, old);
+    if ((state & BST_FOCUS) != 0) {
+        const int line = focusLine(w->zoom);
+        const int width = drawnWidth(w->hwnd, fontOf(w), caption);
+        RECT frame{left - line, top, left + width + line, top + metrics.tmHeight};
+        IntersectRect(&frame, &frame, &client);
+        drawFocusFrame(dc, frame, line);
+    }
+}
+
 // Offers the message to the edition's looks in turn, until one takes it.
 bool takenByEdition(const MSG& message) {
     const auto& looks = backend().messages;
@@ -130,12 +303,66 @@ Widget* widgetOf(HWND hwnd) {
     return w != nullptr && w->hwnd == hwnd ? w : nullptr;
 }
 
+// The room around an edit box's text, inside the system's frame, in the
+// box's colour.
+void paintPadding(Widget* w) {
+    RECT window{}, client{};
+    GetWindowRect(w->hwnd, &window);
+    GetClientRect(w->hwnd, &client);
+    MapWindowPoints(w->hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    OffsetRect(&client, -window.left, -window.top);
+    RECT padded = client;
+    InflateRect(&padded, w->padding, w->padding);
+    HDC dc = GetWindowDC(w->hwnd);
+    ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
+    FillRect(dc, &padded, brush(w->window, colorRef(w->color)));
+    ReleaseDC(w->hwnd, dc);
+}
+
 // A screen reader asks the control's own window; the object it gets lives
-// on after the window only as a disconnected shell.
+// on after the window only as a disconnected shell. An edit box's text starts
+// at its frame whatever its font: the system would give it margins from the
+// font where the box is wide enough when the font comes, so at another zoom
+// the text would sit further in and lose its end. Its padding belongs to its
+// client area for the pointer.
 LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                              DWORD_PTR data) {
     auto* w = reinterpret_cast<Widget*>(data);
     switch (message) {
+    case WM_NCCALCSIZE:
+        if (w->padding > 0) {
+            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+            RECT* client = wParam != 0 ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
+                                       : reinterpret_cast<RECT*>(lParam);
+            InflateRect(client, -w->padding, -w->padding);
+            return result;
+        }
+        break;
+    case WM_NCPAINT:
+        if (w->padding > 0) {
+            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+            paintPadding(w);
+            return result;
+        }
+        break;
+    case WM_NCHITTEST:
+        if (w->padding > 0) {
+            RECT padded{};
+            GetClientRect(hwnd, &padded);
+            MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&padded), 2);
+            InflateRect(&padded, w->padding, w->padding);
+            if (PtInRect(&padded, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) {
+                return HTCLIENT;
+            }
+        }
+        break;
+    case WM_SETFONT:
+        if (w->kind == Kind::Edit) {
+            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+            SendMessageW(hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+            return result;
+        }
+        break;
     case WM_GETOBJECT:
         if (static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT && backend().comStarted) {
             return answerClientObject(w->accessible, hwnd, w->described, wParam);
@@ -184,6 +411,17 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
+    case WM_NOTIFY: {
+        const auto* draw = reinterpret_cast<const NMCUSTOMDRAW*>(lParam);
+        Widget* w = controlOf(window, static_cast<int>(draw->hdr.idFrom));
+        const bool marked = w != nullptr && (w->kind == Kind::Option || w->kind == Kind::Check);
+        if (marked && draw->hdr.code == NM_CUSTOMDRAW &&
+            (draw->dwDrawStage == CDDS_PREERASE || draw->dwDrawStage == CDDS_PREPAINT)) {
+            drawMarked(window, w, draw->hdc);
+            return CDRF_SKIPDEFAULT;
+        }
+        break;
+    }
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC: { // read-only EDIT boxes ask with WM_CTLCOLORSTATIC
         auto* dc = reinterpret_cast<HDC>(wParam);
@@ -219,6 +457,11 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DISPLAYCHANGE:
     case WM_EXITSIZEMOVE:
         takenByEdition(MSG{hwnd, message, wParam, lParam, 0, {}});
+        break;
+    case WM_DPICHANGED:
+        if (takenByEdition(MSG{hwnd, message, wParam, lParam, 0, {}})) {
+            return 0;
+        }
         break;
     case WM_CLOSE:
         DestroyWindow(hwnd);
@@ -363,9 +606,9 @@ Widget* createControl(Widget* window, Kind kind, const std::string& name,
         windowClass = L"BUTTON";
         style |= BS_PUSHBUTTON | WS_TABSTOP;
         break;
-    case Kind::StatusBar:
+    case Kind::StatusBar: // placed and sized by the layer, as every control
         windowClass = STATUSCLASSNAMEW;
-        style |= CCS_BOTTOM;
+        style |= CCS_BOTTOM | CCS_NORESIZE;
         break;
     }
     const auto id = static_cast<UINT_PTR>(100 + window->controls.size());
@@ -458,61 +701,65 @@ void setEnabled(Widget* widget, bool enabled) {
     EnableWindow(widget->hwnd, enabled ? TRUE : FALSE);
 }
 
-// The width of a window's text in the font it is drawn with.
+// The width of a window's text as drawn in its font.
 int textWidth(Widget* widget) {
-    HDC dc = GetDC(widget->hwnd);
-    HFONT font = widget->font != nullptr ? widget->font : widget->window->font;
-    const HGDIOBJ old = SelectObject(dc, font);
-    const std::wstring caption = wide(text(widget));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(widget->hwnd, dc);
-    return size.cx;
+    return drawnWidth(widget->hwnd, fontOf(widget), wide(text(widget)));
 }
 
 // An option button or check box as wide as its caption needs as drawn (the
-// system's mark, the gap and the text), between its own width and its reach.
+// mark, the gap, the text, the focus frame around it and a clear pixel),
+// between its own width and its reach.
 void fitCaption(Widget* widget) {
     if (widget->reach <= widget->shownWidth) {
         return;
     }
-    const int need = GetSystemMetrics(SM_CXMENUCHECK) + kMarkGap + textWidth(widget) + 2;
+    const int need = captionLeft(widget->zoom) + textWidth(widget) + 2 * focusLine(widget->zoom);
     RECT r{};
     GetClientRect(widget->hwnd, &r);
     SetWindowPos(widget->hwnd, nullptr, 0, 0, std::clamp(need, widget->shownWidth, widget->reach),
                  r.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void setBounds(Widget* widget, const TRect& shown, double) {
+void setBounds(Widget* widget, const TRect& shown, double zoom) {
     if (widget->font == nullptr && widget->window->font != nullptr) {
         SendMessageW(widget->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(widget->window->font),
                      FALSE);
     }
+    widget->zoom = zoom;
+    if (widget->kind == Kind::Edit) {
+        RECT frame{};
+        AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(widget->hwnd, GWL_STYLE)),
+                           FALSE, static_cast<DWORD>(GetWindowLongPtrW(widget->hwnd, GWL_EXSTYLE)));
+        widget->padding =
+            std::max(0, scaled(static_cast<int>(-frame.left), zoom) + static_cast<int>(frame.left));
+    }
     widget->shownWidth = shown.width;
     widget->reach = 0;
-    MoveWindow(widget->hwnd, shown.left, shown.top, shown.width, shown.height, TRUE);
+    SetWindowPos(widget->hwnd, nullptr, shown.left, shown.top, shown.width, shown.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
-void setCaptionReach(Widget* widget, int reach, double) {
+void setCaptionReach(Widget* widget, int reach, double zoom) {
+    widget->zoom = zoom;
     widget->reach = reach;
     fitCaption(widget);
 }
 
+// The label drawn afresh: where it shrank, the system would keep what it
+// drew in its old font.
 void placeLabel(Widget* widget, int left, int top, double) {
-    HDC dc = GetDC(widget->hwnd);
-    HFONT font = widget->font != nullptr ? widget->font : widget->window->font;
+    HFONT font = fontOf(widget);
     if (font != nullptr) {
         SendMessageW(widget->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
+    HDC dc = GetDC(widget->hwnd);
     const HGDIOBJ old = SelectObject(dc, font);
-    wchar_t text[512];
-    const int length = GetWindowTextW(widget->hwnd, text, 512);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text, length, &size);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
     ReleaseDC(widget->hwnd, dc);
-    MoveWindow(widget->hwnd, left, top, size.cx, size.cy, TRUE);
+    MoveWindow(widget->hwnd, left, top, textWidth(widget), metrics.tmHeight, TRUE);
+    InvalidateRect(widget->hwnd, nullptr, TRUE);
 }
 
 void setFont(Widget* widget, const TFont& font, double zoom) {
@@ -538,7 +785,7 @@ void setText(Widget* widget, const std::string& text) {
 
 void setEditColor(Widget* widget, TColor color) {
     widget->color = color;
-    InvalidateRect(widget->hwnd, nullptr, TRUE);
+    RedrawWindow(widget->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
 void setReadOnly(Widget* widget, bool readOnly) {

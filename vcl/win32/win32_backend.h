@@ -21,9 +21,10 @@ void onSettingsChanged(std::function<void()> reread);
 // Gives `take` every key and mouse-wheel message of the main window and its
 // controls before they see it (one it returns true for goes no further), and
 // the window's news that the screens changed: WM_DISPLAYCHANGE, the work
-// area's WM_SETTINGCHANGE (SPI_SETWORKAREA), and WM_EXITSIZEMOVE (the user
-// moved it, perhaps onto another screen). Several may look, in the order
-// they were given.
+// area's WM_SETTINGCHANGE (SPI_SETWORKAREA), WM_EXITSIZEMOVE (the user
+// moved it, perhaps onto another screen) and WM_DPICHANGED (its monitor's
+// scale changed, or it went to a monitor of another scale; one that takes it
+// places the window). Several may look, in the order they were given.
 void onMessages(bool (*take)(const MSG&));
 // Shows `tip` while the pointer rests on the widget.
 void setToolTip(Widget* widget, const std::string& tip);
