@@ -53,56 +53,16 @@ void pump() {
 
 std::string textOf(HWND hwnd) {
     const int length = GetWindowTextLengthW(hwnd);
-    std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
-    GetWindowTextW(hwnd, wide.data(), length + 1);
-    const int bytes =
-        WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, text.data(), bytes, nullptr, nullptr);
-    text.resize(static_cast<std::size_t>(bytes > 0 ? bytes - 1 : 0));
-    return text;
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    GetWindowTextW(hwnd, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(length));
+    return vcl::native::narrow(text);
 }
 
-// The width of a caption as drawn in the control's font: as far as its ink
-// reaches, drawn black on white (under Wine, some small bold sizes draw wider
-// than they measure).
+// The width of a caption as drawn in the control's font, as the window sizes it.
 int textWidth(HWND hwnd, const std::string& text) {
-    std::wstring wide(text.size() + 1, L'\0');
-    const int length = std::max(0, MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, wide.data(),
-                                                       static_cast<int>(wide.size())) -
-                                       1);
-    HDC screen = GetDC(hwnd);
-    HDC dc = CreateCompatibleDC(screen);
-    ReleaseDC(hwnd, screen);
-    const HGDIOBJ oldFont =
-        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, wide.c_str(), length, &size);
-    const int width = 2 * size.cx + size.cy, height = std::max(1, static_cast<int>(size.cy));
-    BITMAPINFO format{};
-    format.bmiHeader = {sizeof format.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-    const RECT all{0, 0, width, height};
-    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    SetBkMode(dc, TRANSPARENT);
-    TextOutW(dc, 0, 0, wide.c_str(), length);
-    GdiFlush();
-    int reach = 0;
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    for (int y = 0; y < height; ++y) {
-        for (int x = reach; x < width; ++x) {
-            if ((pixels[y * width + x] & 0xFFFFFF) != 0xFFFFFF) {
-                reach = x + 1;
-            }
-        }
-    }
-    SelectObject(dc, oldBitmap);
-    SelectObject(dc, oldFont);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    return std::max(reach, static_cast<int>(size.cx));
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
+    return vcl::native::drawnTextWidth(hwnd, font, vcl::native::wide(text));
 }
 
 // Where an option button's or check box's caption starts, after the look's

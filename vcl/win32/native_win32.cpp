@@ -486,6 +486,10 @@ bool takenAsInput(const Widget* window, const MSG& message) {
 
 } // namespace
 
+int drawnTextWidth(HWND hwnd, HFONT font, const std::wstring& text) {
+    return drawnWidth(hwnd, font, text);
+}
+
 std::wstring wide(const std::string& text) {
     if (text.empty()) {
         return {};

@@ -32,4 +32,8 @@ void setToolTip(Widget* widget, const std::string& tip);
 std::wstring wide(const std::string& text);
 std::string narrow(const std::wstring& text);
 
+// How wide `text` is as drawn in `font` (as far as its ink reaches, or its
+// measured width where that is more): what the window sizes captions by.
+int drawnTextWidth(HWND hwnd, HFONT font, const std::wstring& text);
+
 } // namespace vcl::native
