@@ -12,13 +12,12 @@ Runs inside a private session bus:
 import os
 import subprocess
 import sys
-import time
 
-from xserver import start_xvfb, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+from ladder_window import CAPTION  # noqa: E402
+from xscreen import start_xvfb, wait_for  # noqa: E402
 
-import pyatspi
-
-CAPTION = "Ladder Circuit Computatios:"
+import pyatspi  # noqa: E402
 
 
 def descendants(node):

@@ -16,67 +16,14 @@ way at the design's size.
     xvfb_window_test.py PATH/TO/Ladder [--screen WxH] [--windows]
 """
 import os
-import struct
 import subprocess
 import sys
 import tempfile
 import time
 
-from xserver import start_xvfb, wait_for
-
-CAPTION = "Ladder Circuit Computatios:"
-
-# Places in the window's design (left, top, width, height) and the colour
-# the student must see filling them: the total resistance (lime), the powers
-# (fuchsia) and a voltage box (money green).
-LIME, FUCHSIA, MONEY_GREEN = (0, 255, 0), (255, 0, 255), (192, 220, 192)
-BOXES = {
-    "nmeRT": ((208, 220, 71, 30), LIME),
-    "nmePRT": ((285, 220, 65, 23), FUCHSIA),
-    "nmePR1": ((284, 89, 65, 23), FUCHSIA),
-    "nmePRL": ((1285, 216, 65, 23), FUCHSIA),
-    "nmeER1": ((238, 60, 65, 23), MONEY_GREEN),
-    "nmeIRL": ((1242, 252, 65, 23), MONEY_GREEN),
-}
-COMPUTE_ALL = (475 + 40, 457 + 8)       # "Compute ALL Values", on its caption
-SHOW_POWER = (715 + 120, 583 + 8)       # "Show_Power_Values", right of its caption
-
-
-def run(*args, **kwargs):
-    return subprocess.run(args, check=True, capture_output=True, text=True, **kwargs).stdout
-
-
-def screenshot(window, env):
-    """The window's pixels as rows of (r, g, b), read from an xwd dump."""
-    data = subprocess.run(["xwd", "-id", window, "-silent"], env=env, check=True,
-                          capture_output=True).stdout
-    header = struct.unpack(">25I", data[:100])
-    header_size, width, height = header[0], header[4], header[5]
-    byte_order, bits_per_pixel, bytes_per_line = header[7], header[11], header[12]
-    red_mask, green_mask, blue_mask, colours = header[14], header[15], header[16], header[19]
-    if bits_per_pixel != 32:
-        sys.exit(f"FAIL: unexpected xwd depth {bits_per_pixel}")
-    pixels = data[header_size + 12 * colours:]
-    unpack = "<I" if byte_order == 0 else ">I"
-
-    def channel(value, mask):
-        shift = (mask & -mask).bit_length() - 1
-        return (value & mask) >> shift
-
-    def pixel(x, y):
-        value = struct.unpack_from(unpack, pixels, y * bytes_per_line + 4 * x)[0]
-        return (channel(value, red_mask), channel(value, green_mask), channel(value, blue_mask))
-
-    return width, height, pixel
-
-
-def share_of(pixel, box, colour, zoom):
-    """How much of a design box, as drawn at the zoom, has the colour (a
-    pixel's margin left out, where rounding may put the neighbour's edge)."""
-    left, top, width, height = (round(v * zoom) for v in box)
-    points = [(x, y) for x in range(left + 1, left + width - 1)
-              for y in range(top + 1, top + height - 1)]
-    return sum(1 for x, y in points if pixel(x, y) == colour) / len(points)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+from ladder_window import BOXES, CAPTION, COMPUTE_ALL, SHOW_POWER, share_of  # noqa: E402
+from xscreen import Screenshot, geometry, keys, run, start_xvfb, wait_for  # noqa: E402
 
 
 def start(program, env):
@@ -98,9 +45,7 @@ def start(program, env):
 
 
 def size_of(window, env):
-    geometry = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell",
-                                                      window, env=env).split())
-    return int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+    return geometry(window, env)[2:]
 
 
 def settled_size(window, env):
@@ -117,8 +62,7 @@ def settled_size(window, env):
 
 
 def close(app, window, env):
-    run("xdotool", "windowfocus", "--sync", window, env=env)
-    run("xdotool", "key", "--clearmodifiers", "alt+F4", env=env)
+    keys(window, env, "alt+F4")
     try:
         code = app.wait(timeout=10)
     except subprocess.TimeoutExpired:
@@ -130,20 +74,18 @@ def close(app, window, env):
 def check_zoom_keys(program, app, window, env):
     """Ctrl+Minus, Ctrl+Plus and Ctrl+0 resize the window by steps, and the
     choice is there again at the next start."""
-    run("xdotool", "windowfocus", "--sync", window, env=env)
-    for keys, expected in (("ctrl+minus", (1260, 720)), ("ctrl+plus", (1400, 800)),
-                           ("ctrl+plus", (1540, 880)), ("ctrl+minus", (1400, 800)),
-                           ("ctrl+minus", (1260, 720))):
-        run("xdotool", "key", "--clearmodifiers", keys, env=env)
+    for key, expected in (("ctrl+minus", (1260, 720)), ("ctrl+plus", (1400, 800)),
+                          ("ctrl+plus", (1540, 880)), ("ctrl+minus", (1400, 800)),
+                          ("ctrl+minus", (1260, 720))):
+        keys(window, env, key)
         size = settled_size(window, env)
         if size != expected:
-            sys.exit(f"FAIL: after {keys} the window is {size}, expected {expected}")
+            sys.exit(f"FAIL: after {key} the window is {size}, expected {expected}")
     close(app, window, env)
     app, window = start(program, env)
     if settled_size(window, env) != (1260, 720):
         sys.exit(f"FAIL: the zoom was not remembered: {size_of(window, env)}")
-    run("xdotool", "windowfocus", "--sync", window, env=env)
-    run("xdotool", "key", "--clearmodifiers", "ctrl+0", env=env)
+    keys(window, env, "ctrl+0")
     if settled_size(window, env) != (1400, 800):
         sys.exit("FAIL: Ctrl+0 did not bring the design's size back")
     return app, window
@@ -169,7 +111,7 @@ def main():
         if not fits and zoom < 0.9:
             sys.exit(f"FAIL: scaled to {zoom:.2f}, smaller than the screen needs")
 
-        _, _, before = screenshot(window, env)
+        before = Screenshot(window, env)
         for name, (box, colour) in BOXES.items():
             if share_of(before, box, colour, zoom) > 0.05:
                 sys.exit(f"FAIL: {name} shows before any computation")
@@ -179,7 +121,7 @@ def main():
                 str(round(y * zoom)), "click", "1", env=env)
             time.sleep(0.4)
 
-        _, _, after = screenshot(window, env)
+        after = Screenshot(window, env)
         for name, (box, colour) in BOXES.items():
             share = share_of(after, box, colour, zoom)
             if share < 0.15:

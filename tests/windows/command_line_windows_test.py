@@ -26,10 +26,9 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xserver import wait_for  # noqa: E402
-from xvfb_window_test import run  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
 from wine_program import close, end_all, start, wine  # noqa: E402
+from xscreen import run, wait_for  # noqa: E402
 
 PO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "po")
 TRANSFER = (274 + 60, 457 + 8)  # "Transfer Source Values", on its caption

@@ -21,20 +21,17 @@ import base64
 import os
 import re
 import shutil
-import struct
-import subprocess
 import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xserver import wait_for  # noqa: E402
-from xvfb_window_test import run  # noqa: E402
-from wine_program import close, end_all, press, start, visible, wine  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+from ladder_window import DESIGN  # noqa: E402
+from wine_program import close, end_all, expect_size, start, visible, wine  # noqa: E402
+from xscreen import Screenshot, keys as press, wait_for  # noqa: E402
 
 PRINTER = "Ladder test printer"
 PPD = os.path.join(os.path.dirname(os.path.abspath(__file__)), "test_printer.ppd")
-DESIGN = (1400, 800)
 
 
 def dialog(env, title, what):
@@ -45,41 +42,12 @@ def gone(env, title, what):
     wait_for(what, lambda: not visible(env, "--name", f"^{title}$"))
 
 
-def size(window, env):
-    shell = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell",
-                                                   window, env=env).split())
-    return int(shell["WIDTH"]), int(shell["HEIGHT"])
-
-
-def sized(window, env, wanted, after):
-    wait_for(f"the window at {wanted[0]}x{wanted[1]} after {after}",
-             lambda: size(window, env) == wanted)
-
-
 def rgb_rows(window, env):
     """The window as the screen shows it once it has finished painting (two
     looks alike): one bytes object of r, g, b a row."""
-    def look():
-        dump = subprocess.run(["xwd", "-id", window, "-silent"], env=env, check=True,
-                              capture_output=True).stdout
-        header = struct.unpack(">25I", dump[:100])
-        width, height, line, colours = header[4], header[5], header[12], header[19]
-        if header[11] != 32 or header[7] != 0:
-            sys.exit("FAIL: expected a 32-bit little-endian screen")
-        at = {mask: (mask.bit_length() - 1) // 8 for mask in header[14:17]}  # byte of r, g, b
-        pixels = dump[header[0] + 12 * colours:]
-        rows = []
-        for y in range(height):
-            row = pixels[y * line:y * line + 4 * width]
-            rgb = bytearray(3 * width)
-            for i, mask in enumerate(header[14:17]):
-                rgb[i::3] = row[at[mask]::4]
-            rows.append(bytes(rgb))
-        return rows
-
     last = None
     for _ in range(10):
-        now = look()
+        now = Screenshot(window, env).rows()
         if now == last:
             return now
         last = now
@@ -135,14 +103,14 @@ def check_page(postscript, seen):
 
 def printing(program, env, output):
     app, window = start(program, env)
-    sized(window, env, DESIGN, "the start")
+    expect_size(window, env, DESIGN, "the start")
     press(window, env, "ctrl+p")
     press(dialog(env, "Print", "the print dialog after Ctrl+P"), env, "Escape")
     gone(env, "Print", "the print dialog to close after Escape")
     press(window, env, "ctrl+minus")
-    sized(window, env, (1260, 720), "Escape in the print dialog, then Ctrl+Minus")
+    expect_size(window, env, (1260, 720), "Escape in the print dialog, then Ctrl+Minus")
     press(window, env, "ctrl+0")
-    sized(window, env, DESIGN, "Ctrl+0")
+    expect_size(window, env, DESIGN, "Ctrl+0")
     if os.path.exists(output):
         sys.exit("FAIL: the cancelled print dialog printed")
 

@@ -22,10 +22,10 @@ import sys
 import time
 import zlib
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
 from wine_program import close, start  # noqa: E402
 from wine_screens import on_screen  # noqa: E402
-from xvfb_window_test import run, screenshot  # noqa: E402
+from xscreen import Screenshot, run  # noqa: E402
 
 PICTURES = (("windows-wine.png", "1600x900", 96), ("windows-1366x768.png", "1366x768", 96),
             ("windows-150.png", "2560x1440", 144))
@@ -42,9 +42,8 @@ def where(probe, env):
     return [boxes[name] for name in CLICKS]
 
 
-def png(path, width, height, pixel):
-    rows = b"".join(b"\0" + bytes(c for x in range(width) for c in pixel(x, y))
-                    for y in range(height))
+def png(path, picture):
+    rows = b"".join(b"\0" + row for row in picture.rows())
 
     def chunk(kind, data):
         return (struct.pack(">I", len(data)) + kind + data +
@@ -52,7 +51,7 @@ def png(path, width, height, pixel):
 
     with open(path, "wb") as out:
         out.write(b"\x89PNG\r\n\x1a\n" +
-                  chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+                  chunk(b"IHDR", struct.pack(">IIBBBBB", picture.width, picture.height, 8, 2, 0, 0, 0)) +
                   chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
@@ -70,7 +69,7 @@ def main():
             run("xdotool", "mousemove", "0", "0", env=env)
             time.sleep(0.7)
             path = os.path.join(folder, name)
-            png(path, *screenshot(window, env))
+            png(path, Screenshot(window, env))
             close(app, window, env)
         # A palette of the window's few colours and their edges: a fraction of the bytes.
         subprocess.run(["pngquant", "--quality=85-98", "--speed", "1", "--force", "--output",

@@ -28,21 +28,19 @@ greyed out) is still there; back at 96 dpi the window is as it was.
 import itertools
 import json
 import os
-import struct
 import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from wine_program import close  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+from ladder_window import BOXES, COMPUTE_ALL, DESIGN, SHOW_POWER, at, share_of  # noqa: E402
+from wine_program import close, expect_size as expect, start  # noqa: E402
 from wine_screens import on_screen, set_dpi  # noqa: E402
-from xvfb_window_test import BOXES, run, share_of, start  # noqa: E402
-from zoom_windows_test import expect, geometry, keys  # noqa: E402
+from xscreen import Screenshot, geometry, keys, run  # noqa: E402
 
-DESIGN = (1400, 800)
 SCALES = {96: 1.0, 120: 1.25, 144: 1.5, 192: 2.0}
-# Compute ALL Values and Show_Power_Values; each shows a box (xvfb_window_test.BOXES).
-CLICKS = ((475 + 40, 457 + 8), (715 + 120, 583 + 8))
+# Compute ALL Values and Show_Power_Values; each shows a box (BOXES).
+CLICKS = (COMPUTE_ALL, SHOW_POWER)
 CELL = 8           # design pixels a side of the squares compared
 APART = 64         # of 255: how far a square's mean colour may be from the other's
 MOST_APART = 0.01  # the share of squares that may be that far apart
@@ -50,32 +48,12 @@ MARK_ROOM = 15     # design pixels from a marked button's left edge that hold it
 MARK_SLACK = 1.5   # design pixels a mark's width may differ from its width at 96 dpi
 
 
-def at(scale):
-    return tuple(round(v * scale) for v in DESIGN)
-
-
-class Picture:
-    """The window's pixels as the X server shows them (an xwd dump), drawn at
-    a scale of the design."""
+class Picture(Screenshot):
+    """The window's pixels, drawn at a scale of the design."""
 
     def __init__(self, window, env, scale):
-        data = subprocess.run(["xwd", "-id", window, "-silent"], env=env, check=True,
-                              capture_output=True).stdout
-        header = struct.unpack(">25I", data[:100])
-        size, self.width, self.height, lsb_first = header[0], header[4], header[5], header[7] == 0
-        bits, self.stride, masks, colours = header[11], header[12], header[14:17], header[19]
-        if bits != 32:
-            sys.exit(f"FAIL: unexpected xwd depth {bits}")
-        self.pixels = data[size + 12 * colours:]
-        # Each colour's byte in a pixel's four.
-        self.offsets = [((mask & -mask).bit_length() - 1) // 8 for mask in masks]
-        self.offsets = [o if lsb_first else 3 - o for o in self.offsets]
+        super().__init__(window, env)
         self.scale = scale
-
-    def rgb(self, x, y):
-        """The colour (r, g, b) of a pixel."""
-        at = y * self.stride + 4 * x
-        return tuple(self.pixels[at + o] for o in self.offsets)
 
     def cells(self):
         """The mean colour (r, g, b) of each CELL x CELL square of the design."""
@@ -119,7 +97,7 @@ def shows(window, env, scale, box, colour):
     """Whether the window shows the design's box in the colour within a second."""
     end = time.monotonic() + 1
     while time.monotonic() < end:
-        if share_of(Picture(window, env, scale).rgb, box, colour, scale) > 0.15:
+        if share_of(Picture(window, env, scale), box, colour, scale) > 0.15:
             return True
         time.sleep(0.1)
     return False

@@ -1,13 +1,14 @@
 """What the tests that drive Ladder.exe under Wine share: running a program
-to its end, starting one with its window, pressing keys on a window, and
-ending the program with Alt+F4. Every program started is ended by
-end_all(), where a check fails half-way."""
+to its end, starting one with its window, and ending it with Alt+F4. Every
+program started is ended by end_all(), where a check fails half-way."""
+import os
 import subprocess
 import sys
 import tempfile
+import time
 
-from xserver import wait_for
-from xvfb_window_test import run
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+from xscreen import geometry, keys, wait_for  # noqa: E402
 
 started = []
 
@@ -44,14 +45,23 @@ def start(program, env, *args):
     return app, wait_for("the window", window, seconds=60)[0]
 
 
-def press(window, env, key):
-    run("xdotool", "windowfocus", "--sync", window, env=env)
-    run("xdotool", "key", "--clearmodifiers", key, env=env)
+def expect_size(window, env, size, after):
+    """Waits for the window's client area to reach the size; its geometry
+    then, or a failure after a while."""
+    end = time.monotonic() + 15
+    while True:
+        now = geometry(window, env)
+        if now[2:] == tuple(size):
+            return now
+        if time.monotonic() > end:
+            sys.exit(f"FAIL: after {after} the window is {now[2]}x{now[3]}, "
+                     f"expected {size[0]}x{size[1]}")
+        time.sleep(0.1)
 
 
 def close(app, window, env):
     """Alt+F4 ends the program (after printing, Wine takes a few seconds)."""
-    press(window, env, "alt+F4")
+    keys(window, env, "alt+F4")
     wait_for("the program to end after Alt+F4", lambda: app.poll() is not None, seconds=30)
     if app.returncode != 0:
         sys.exit(f"FAIL: the program ended with exit code {app.returncode}")

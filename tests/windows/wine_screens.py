@@ -19,8 +19,8 @@ import shutil
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xserver import start_xvfb  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+from xscreen import start_xvfb  # noqa: E402
 
 SETTINGS = r"HKCU\Software\laddercircuit"
 DESKTOP = r"HKCU\Control Panel\Desktop"

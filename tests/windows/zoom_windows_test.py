@@ -21,45 +21,11 @@ import os
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+from ladder_window import DESIGN, EXIT, at  # noqa: E402
+from wine_program import close, expect_size as expect, start  # noqa: E402
 from wine_screens import on_screen  # noqa: E402
-from xserver import wait_for  # noqa: E402
-from xvfb_window_test import close, run, start  # noqa: E402
-
-DESIGN = (1400, 800)
-EXIT = (1278 + 37, 724 + 12)  # the middle of the EXIT button in the design
-
-
-def at(zoom):
-    """The window's client size at a step of the zoom."""
-    return tuple(round(v * zoom) for v in DESIGN)
-
-
-def geometry(window, env):
-    """Where the window's client area is on the screen, and its size (Wine
-    without a window manager gives the X window the client area alone)."""
-    shell = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell",
-                                                   window, env=env).split())
-    return tuple(int(shell[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
-
-
-def expect(window, env, size, after):
-    """Waits for the client area to reach the size; a failure after a while."""
-    end = time.monotonic() + 15
-    while True:
-        now = geometry(window, env)
-        if now[2:] == size:
-            return now
-        if time.monotonic() > end:
-            sys.exit(f"FAIL: after {after} the window is {now[2]}x{now[3]}, "
-                     f"expected {size[0]}x{size[1]}")
-        time.sleep(0.1)
-
-
-def keys(window, env, *pressed):
-    run("xdotool", "windowfocus", "--sync", window, env=env)
-    for key in pressed:
-        run("xdotool", "key", "--clearmodifiers", key, env=env)
+from xscreen import geometry, keys, run, wait_for  # noqa: E402
 
 
 def wheel(window, env, button, ctrl=True):
