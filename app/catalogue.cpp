@@ -352,8 +352,8 @@ void createOptionButtons(TForm2* form, std::span<const OptionRow> rows) {
         button->Visible = row.visible;
         describe(button, caption);
         if (row.onClick != nullptr) {
-            button->OnClick = [form, handler = row.onClick](TObject* sender) {
-                (form->*handler)(sender);
+            button->OnClick = [form, button, handler = row.onClick](TObject* sender) {
+                form->working.run(*form, button, [&] { (form->*handler)(sender); });
             };
         }
         form->*row.field = button;
@@ -367,6 +367,7 @@ TForm2::TForm2() {
     createBoard();
     createControlPanel();
     applyTabOrder();
+    working.watch(*this);
 }
 
 void TForm2::createFrame() {

@@ -21,6 +21,7 @@
 //   lbl..., Label.. labels (Label11 and the like keep the design's numbers)
 //   Edit1, StatusBar1  generic names of the design
 
+#include "app/working.h"
 #include "application.h"
 #include "model/circuit_values.h"
 
@@ -44,6 +45,10 @@ public:
     // The circuit this window analyses: every number it shows is written from
     // these values.
     model::CircuitValues circuit;
+
+    // How each result the window has shown since the last transfer came
+    // about: every action button's click runs through it.
+    app::Working working;
 
     // Frame
     TStatusBar* StatusBar1;

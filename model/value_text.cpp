@@ -216,7 +216,11 @@ Extended parseValue(const std::string& text, const std::string& sep) {
 }
 
 std::string generalForm(double value) {
-    const DecimalDigits d = cutDigits(eighteenDigits(value), 15);
+    return generalForm(value, 15);
+}
+
+std::string generalForm(double value, int digits) {
+    const DecimalDigits d = cutDigits(eighteenDigits(value), digits);
     if (d.isZero()) {
         return "0";
     }

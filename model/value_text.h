@@ -35,6 +35,8 @@ Extended parseValue(const std::string& text, const std::string& separator);
 // Shortest text of up to 15 significant digits; scientific below 0.0001 and
 // from 1E15 on, with no "+" in the exponent.
 std::string generalForm(double value);
+// The same with up to `digits` significant digits (1 to 17).
+std::string generalForm(double value, int digits);
 
 // A single-section pattern of "#" and "0" placeholders, one ".", and literal
 // characters copied where they stand.

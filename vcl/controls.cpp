@@ -80,6 +80,9 @@ void TEdit::setText(const std::string& text) {
         Owner()->NoteChange(this, TChange::TextChanged);
     }
     native::setText(widget(), text);
+    if (OnWrite) {
+        OnWrite(this);
+    }
 }
 
 void TEdit::setColor(TColor color) {

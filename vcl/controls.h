@@ -93,6 +93,8 @@ public:
     Property<TEdit, std::string, &TEdit::getText, &TEdit::setText> Text{this};
     Property<TEdit, TColor, &TEdit::getColor, &TEdit::setColor> Color{this};
     Property<TEdit, bool, &TEdit::getReadOnly, &TEdit::setReadOnly> ReadOnly{this};
+    // Runs after the program writes the box's text, the same text or another.
+    TNotifyEvent OnWrite;
 
 private:
     TColor color_ = clWindow;

@@ -4,6 +4,8 @@
 #include "tests/crosscheck/probe.h"
 #include "tests/crosscheck/json.h"
 
+#include "app/form2.h"
+
 #include <cstdio>
 #include <iostream>
 
@@ -82,6 +84,14 @@ int serve(vcl::TApplication& application, vcl::TForm& form, NativeView& view) {
             for (const auto& control : form.controls()) {
                 answer +=
                     (answer.back() == '[' ? "" : ",") + json(control->Name(), view.facts(*control));
+            }
+            answer += "],\"working\":[";
+            if (const auto* form2 = dynamic_cast<const TForm2*>(&form)) {
+                const std::string text = form2->working.text();
+                for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos;
+                     at = end + 1) {
+                    answer += (answer.back() == '[' ? "" : ",") + quoted(text.substr(at, end - at));
+                }
             }
             answer += "],\"zoom\":" + std::to_string(form.Zoom()) + ",\"errors\":[";
             for (const std::string& error : errors) {
