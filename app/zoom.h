@@ -36,6 +36,33 @@ inline vcl::TRect keptInside(const vcl::TRect& window, const vcl::TRect& area) {
     return kept;
 }
 
+// Where a second window (the working) opens beside the main one without
+// covering it: in the widest free strip of the area to its right, left,
+// below or above, filling the strip up to the size wanted, and no smaller
+// than the least size (where no strip holds that, it goes to the widest one
+// and stands out of the area rather than over the window).
+inline vcl::TRect besideWindow(const vcl::TRect& window, const vcl::TRect& area, int wantedWidth,
+                               int wantedHeight, int leastWidth, int leastHeight) {
+    const int right = area.left + area.width - (window.left + window.width);
+    const int left = window.left - area.left;
+    const int below = area.top + area.height - (window.top + window.height);
+    const int above = window.top - area.top;
+    const int sideRoom = std::max(right, left), endRoom = std::max(below, above);
+    vcl::TRect placed;
+    if (sideRoom * area.height >= endRoom * area.width) { // beside
+        placed.width = std::max(leastWidth, std::min(wantedWidth, sideRoom));
+        placed.height = std::max(leastHeight, std::min(wantedHeight, area.height));
+        placed.left = right >= left ? window.left + window.width : window.left - placed.width;
+        placed.top = std::max(area.top, std::min(window.top, area.top + area.height - placed.height));
+    } else { // below or above
+        placed.height = std::max(leastHeight, std::min(wantedHeight, endRoom));
+        placed.width = std::max(leastWidth, std::min(wantedWidth, area.width));
+        placed.top = below >= above ? window.top + window.height : window.top - placed.height;
+        placed.left = std::max(area.left, std::min(window.left, area.left + area.width - placed.width));
+    }
+    return placed;
+}
+
 // The zoom the student chose and what the window's screen allows of it. The
 // edition makes one for its window, starts it with the remembered choice,
 // and calls zoomIn, zoomOut and reset from its keys and mouse wheel, and
@@ -99,7 +126,7 @@ private:
 
 // Sets the window's zoom from the remembered choice and the screen, and
 // follows the zoom keys and the screen from then on. Defined by each edition
-// that has a screen of its own.
-void followZoom(vcl::TForm& form, vcl::TStatusBar& statusBar);
+// that has a screen of its own; the follower lives as long as the window.
+ZoomFollower& followZoom(vcl::TForm& form, vcl::TStatusBar& statusBar);
 
 } // namespace app

@@ -13,7 +13,8 @@ packages=(g++ cmake ninja-build pkg-config dpkg-dev qt6-base-dev qt6-qpa-plugins
           dbus at-spi2-core python3-pyatspi
           g++-aarch64-linux-gnu qemu-user
           emscripten chromium firefox-esr
-          g++-mingw-w64-x86-64-posix wine wine64 lintian poppler-utils)
+          g++-mingw-w64-x86-64-posix wine wine64 lintian poppler-utils
+          libreoffice-calc-nogui xclip)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

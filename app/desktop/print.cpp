@@ -1,5 +1,7 @@
 #include "app/desktop/print.h"
 
+#include "app/desktop/working_window.h"
+#include "app/form2.h"
 #include "app/i18n.h"
 #include "form.h"
 #include "qt_backend.h"
@@ -13,6 +15,10 @@
 #include <stdexcept>
 
 namespace app {
+
+namespace {
+void printWorking(QPrinter& printer, QPainter& painter);
+}
 
 void printWindow(vcl::TForm& form) {
     QWidget* window = vcl::qt::widget(form.window());
@@ -35,6 +41,39 @@ void printWindow(vcl::TForm& form) {
     QRect placed(QPoint(), picture.size().scaled(page.size(), Qt::KeepAspectRatio));
     placed.moveCenter(page.center());
     painter.drawPixmap(placed, picture);
+    if (openWorkingWindow() != nullptr) {
+        printWorking(printer, painter);
+    }
 }
+
+namespace {
+
+// The working, when its window is open, from a new page on: its heading and
+// its lines as the window lists them, as many pages as they take.
+void printWorking(QPrinter& printer, QPainter& painter) {
+    const auto* form = dynamic_cast<const TForm2*>(Form2);
+    if (form == nullptr) {
+        return;
+    }
+    QFont font("DejaVu Sans");
+    font.setPointSizeF(9);
+    painter.setFont(font);
+    const QRect page = painter.viewport();
+    const QStringList lines = (QString::fromStdString(i18n::tr(N_("Working"))) + "\n\n" +
+                               QString::fromStdString(form->working.text()))
+                                  .split('\n');
+    int top = page.height(); // a new page before the first line
+    for (const QString& line : lines) {
+        const QRect needed = painter.boundingRect(page.adjusted(0, 0, 0, 0), Qt::TextWordWrap, line);
+        if (top + needed.height() > page.height()) {
+            printer.newPage();
+            top = 0;
+        }
+        painter.drawText(QRect(0, top, page.width(), needed.height()), Qt::TextWordWrap, line);
+        top += std::max(needed.height(), painter.fontMetrics().height());
+    }
+}
+
+} // namespace
 
 } // namespace app

@@ -2,7 +2,8 @@
 
 // Printing the window (Ctrl+P): the system's print dialog, opened for a
 // landscape page; on OK, the window as the student sees it, fitted to that one
-// page, centred and in its own proportions, in its colours. On Linux the
+// page, centred and in its own proportions, in its colours; where the
+// working's window is open, the working from a second page on. On Linux the
 // dialog's "Print to File" makes a PDF.
 
 namespace vcl {

@@ -1,12 +1,14 @@
 // The desktop edition's start-up: the separator from the regional settings
 // (and their changes), Qt's own texts in the program's language, the window's
-// icon, the zoom, and the keys that print the window and open the guide.
+// icon, the zoom, the keys that print the window and open the guide, and the
+// working with the window's context menu.
 
 #include "app/startup.h"
 
 #include "app/desktop/command_line.h"
 #include "app/desktop/guide.h"
 #include "app/desktop/print.h"
+#include "app/desktop/working_window.h"
 #include "app/desktop/zoom.h"
 #include "app/form2.h"
 #include "app/i18n.h"
@@ -103,8 +105,9 @@ void startUp(vcl::TApplication& application) {
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName("net.laddercircuit.Ladder");
     createMainWindow(application);
-    followZoom(*Form2, *Form2->StatusBar1);
+    ZoomFollower& zoom = followZoom(*Form2, *Form2->StatusBar1);
     addWindowKeys(application, *Form2);
+    addWorkingAndMenu(application, *Form2, zoom);
 }
 
 std::vector<std::string> userLanguages() {

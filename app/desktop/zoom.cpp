@@ -117,8 +117,8 @@ private:
 
 } // namespace
 
-void followZoom(vcl::TForm& form, vcl::TStatusBar& statusBar) {
-    new QtZoom(form, statusBar);
+ZoomFollower& followZoom(vcl::TForm& form, vcl::TStatusBar& statusBar) {
+    return *new QtZoom(form, statusBar);
 }
 
 } // namespace app

@@ -181,15 +181,16 @@ private:
 // The program has one window, which it keeps until it ends.
 WindowsZoom* follower = nullptr;
 
-void follow(vcl::TForm& form, vcl::TStatusBar& statusBar, WindowsZoom::Choice choice) {
+WindowsZoom& follow(vcl::TForm& form, vcl::TStatusBar& statusBar, WindowsZoom::Choice choice) {
     follower = new WindowsZoom(form, statusBar, choice);
     vcl::native::onMessages([](const MSG& message) { return follower->take(message); });
+    return *follower;
 }
 
 } // namespace
 
-void followZoom(vcl::TForm& form, vcl::TStatusBar& statusBar) {
-    follow(form, statusBar, WindowsZoom::Choice::Remembered);
+ZoomFollower& followZoom(vcl::TForm& form, vcl::TStatusBar& statusBar) {
+    return follow(form, statusBar, WindowsZoom::Choice::Remembered);
 }
 
 void followScreen(vcl::TForm& form, vcl::TStatusBar& statusBar) {

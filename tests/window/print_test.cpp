@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -146,6 +147,32 @@ TEST_F(Printing, CtrlPPrintsTheWindowOnOneLandscapePage) {
             double(countOf(page, picture, colour)) / (picture.width() * picture.height());
         EXPECT_GT(onScreen, 0.0) << colour.name().toStdString();
         EXPECT_NEAR(onPaper, onScreen, onScreen * 0.1) << colour.name().toStdString();
+    }
+}
+
+// With the working's window open, the working follows on a second page: its
+// title and its lines, in dark text on white.
+TEST_F(Printing, TheOpenWorkingPrintsOnASecondPage) {
+    click(f->btnComputeALL);
+    QTest::keyClick(windowOf(f), Qt::Key_F2);
+    activate();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("window.pdf");
+    ASSERT_TRUE(printToFile(pdf)) << "no print dialog to answer";
+    ASSERT_EQ(QProcess::execute("pdftotext", {"-layout", pdf, folder.filePath("text.txt")}), 0);
+    QFile text(folder.filePath("text.txt"));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    // Each page's text ends in a form feed; the window's page is a picture.
+    const QStringList pages = QString::fromUtf8(text.readAll()).split('\f');
+    ASSERT_EQ(pages.size(), 3) << "not two pages";
+    EXPECT_EQ(pages[0].trimmed(), "");
+    EXPECT_TRUE(pages[1].contains("Working")) << pages[1].toStdString();
+    EXPECT_TRUE(pages[1].contains("The whole ladder:"));
+    EXPECT_TRUE(pages[1].contains("R(eq1) = R3 + RL + R8 = 5.1 K + 3.9 K + 4.7 K = 13.7 K"));
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "workingWindow") {
+            widget->close();
+        }
     }
 }
 

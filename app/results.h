@@ -1,0 +1,27 @@
+#pragma once
+
+// The results for a lab report: a table with a header row (the element, then
+// R in kΩ, V in V, I in mA, P in mW) and one row for the source and each of
+// R1..R8 and RL, each cell the number its box shows (without the unit, with
+// the user's decimal separator), empty where the window shows no value.
+// Copied as tab-separated text; saved as CSV that the spreadsheets of the
+// user's region open as numbers: "," between cells under the "." separator,
+// ";" under ",", UTF-8 with its byte-order mark, CRLF line ends.
+
+#include <string>
+#include <vector>
+
+class TForm2;
+
+namespace app {
+
+using Table = std::vector<std::vector<std::string>>;
+
+Table resultsTable(const TForm2& form);
+std::string tabSeparated(const Table& table);
+std::string csv(const Table& table, const std::string& decimalSeparator);
+
+// The file name a save offers.
+inline const char* kResultsFileName = "ladder-results.csv";
+
+} // namespace app

@@ -1,0 +1,346 @@
+// The working's window and the window's context menu, driven as a student
+// drives them: F2 opens "Working" beside the window with the lines of the
+// steps taken, it follows the steps, Escape closes it, Ctrl+C copies it; the
+// context menu (right click, Shift+F10, the Menu key) holds every command
+// with its key; Copy results and Save results give the table a spreadsheet
+// takes, read back by LibreOffice Calc under both number formats.
+
+#include "app/startup.h"
+#include "tests/window/window_fixture.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+class Working : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        activate();
+    }
+    void TearDown() override {
+        if (QWidget* working = workingWindow()) {
+            working->close();
+        }
+        WindowTest::TearDown();
+    }
+
+    static QWidget* workingWindow() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == "workingWindow" && widget->isVisible()) {
+                return widget;
+            }
+        }
+        return nullptr;
+    }
+
+    // The working's lines as its window lists them.
+    static QStringList listed() {
+        QStringList lines;
+        if (QWidget* working = workingWindow()) {
+            auto* list = working->findChild<QListWidget*>("workingList");
+            for (int i = 0; i < list->count(); ++i) {
+                lines << list->item(i)->text();
+            }
+        }
+        return lines;
+    }
+
+    void pressF2() {
+        QTest::keyClick(windowOf(f), Qt::Key_F2);
+        QTest::qWait(50);
+    }
+
+    static QMenu* openMenu() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) {
+                return menu;
+            }
+        }
+        return nullptr;
+    }
+
+    // The clipboard's text once the program has put something there.
+    static QString clipboard() { return QApplication::clipboard()->text(); }
+};
+
+TEST_F(Working, F2OpensItBesideTheWindowAndItFollowsTheSteps) {
+    click(f->btnComputeALL);
+    pressF2();
+    QWidget* working = workingWindow();
+    ASSERT_NE(working, nullptr) << "F2 opened no working";
+    EXPECT_EQ(working->windowTitle(), "Working");
+    EXPECT_FALSE(working->frameGeometry().intersects(windowOf(f)->frameGeometry()))
+        << "the working covers the window when it opens";
+
+    QStringList lines = listed();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines[0], "The whole ladder:");
+    EXPECT_EQ(lines[1], "R(eq1) = R3 + RL + R8 = 5.1 K + 3.9 K + 4.7 K = 13.7 K");
+    EXPECT_TRUE(lines.contains("IT = Source ÷ RT = 18 V ÷ 40.96 K = .439 ma"))
+        << lines.join("\n").toStdString();
+
+    // The next step's lines join under their circuit, as the window shows them.
+    click(f->btnCompute_EOC);
+    lines = listed();
+    const qsizetype heading = lines.indexOf("The ladder with the load removed (open circuit):");
+    ASSERT_GT(heading, 0) << lines.join("\n").toStdString();
+    EXPECT_EQ(lines.last(), QString::fromStdString("EOC = E(R5) = " + text(f->nmeEOC)));
+    EXPECT_TRUE(lines.mid(heading).contains("R(eq2) = R5 = 6.8 K"));
+
+    // Escape closes it; F2 opens it again with the same lines.
+    QTest::keyClick(working, Qt::Key_Escape);
+    QTest::qWait(50);
+    EXPECT_EQ(workingWindow(), nullptr) << "Escape did not close the working";
+    activate();
+    pressF2();
+    EXPECT_EQ(listed(), lines);
+}
+
+TEST_F(Working, EachStepAddsItsLinesAndAFreshStartClearsThem) {
+    pressF2();
+    ASSERT_NE(workingWindow(), nullptr);
+    EXPECT_TRUE(listed().isEmpty()) << "lines before any step";
+    clickAll({f->btnTransfer, f->btnCompute_Req1, f->btnCompute_Req2});
+    EXPECT_EQ(listed(), QStringList({"The whole ladder:",
+                                     "R(eq1) = R3 + RL + R8 = 5.1 K + 3.9 K + 4.7 K = 13.7 K",
+                                     "R(eq2) = (R(eq1) × R5) ÷ (R(eq1) + R5) = "
+                                     "(13.7 K × 6.8 K) ÷ (13.7 K + 6.8 K) = 4.544 K"}));
+    // The power boxes join when the power display shows them.
+    clickAll({f->btnCompute_Req3, f->btnCompute_Req4, f->btnCompute_RT, f->btnExpand_RT});
+    EXPECT_FALSE(listed().join("\n").contains("P(R1)"));
+    click(f->btnShow_Power_Values);
+    EXPECT_TRUE(listed().contains("P(R1) = I(R1) × E(R1) = 0.4394 ma × 5.273 V = 2.317 mw"))
+        << listed().join("\n").toStdString();
+
+    click(f->btnR1); // which clears all computations for the change
+    EXPECT_TRUE(listed().isEmpty()) << "Clear ALL Computations kept the working";
+    clickAll({f->btnTransfer, f->btnCompute_Req1});
+    EXPECT_EQ(listed().size(), 2);
+    click(f->btnTransfer);
+    EXPECT_TRUE(listed().isEmpty()) << "a new transfer kept the working";
+}
+
+TEST_F(Working, AFailingStepAddsNothing) {
+    for (auto [selector, box] :
+         {std::pair{f->btnR4, f->sR4}, {f->btnR1, f->sR1}, {f->btnR6, f->sR6}}) {
+        enter(selector, box, "0");
+    }
+    clickAll({f->btnTransfer, f->btnCompute_Req1, f->btnCompute_Req2, f->btnCompute_Req3,
+              f->btnCompute_Req4});
+    ASSERT_EQ(errors, std::vector<std::string>{});
+    pressF2();
+    const QStringList before = listed();
+    click(f->btnCompute_RT); // RT is 0: the source current divides by zero
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(listed(), before);
+}
+
+TEST_F(Working, CtrlCInTheWorkingCopiesItAll) {
+    click(f->btnComputeALL);
+    pressF2();
+    QWidget* working = workingWindow();
+    ASSERT_NE(working, nullptr);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(working->findChild<QListWidget*>("workingList"), Qt::Key_C,
+                    Qt::ControlModifier);
+    EXPECT_EQ(clipboard(), listed().join("\n") + "\n");
+}
+
+TEST_F(Working, TheContextMenuHoldsEveryCommandWithItsKey) {
+    // A right click, as the system hands it to the window.
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(700, 760),
+                                 windowOf(f)->mapToGlobal(QPoint(700, 760)));
+    QApplication::sendEvent(windowOf(f), &rightClick);
+    QMenu* menu = openMenu();
+    ASSERT_NE(menu, nullptr) << "a right click opened no menu";
+    QStringList items;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            items << action->text() + " " + action->shortcut().toString();
+        }
+    }
+    EXPECT_EQ(items, QStringList({"Show the working F2", "Copy the working ",
+                                  "Copy results Ctrl+Shift+C", "Save results... Ctrl+S",
+                                  "Print... Ctrl+P", "Guide F1", "Zoom in Ctrl++",
+                                  "Zoom out Ctrl+-", "Actual size Ctrl+0"}));
+    // The first command, chosen with the keyboard.
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTest::qWait(50);
+    EXPECT_NE(workingWindow(), nullptr) << "Show the working opened nothing";
+    workingWindow()->close();
+
+    // Shift+F10 and the Menu key where the keyboard is.
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier},
+                                         std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+        activate();
+        QWidget* focused = widgetOf(f->btnTransfer);
+        focused->setFocus();
+        if (key == Qt::Key_Menu) { // the system turns the Menu key into a context menu event
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, focused->rect().center(),
+                                      focused->mapToGlobal(focused->rect().center()));
+            QApplication::sendEvent(focused, &menuKey);
+        } else {
+            QTest::keyClick(focused, key, modifiers);
+        }
+        QTest::qWait(50);
+        QMenu* opened = openMenu();
+        EXPECT_NE(opened, nullptr) << QKeySequence(key | modifiers).toString().toStdString();
+        if (opened) {
+            opened->close();
+        }
+    }
+}
+
+// The results table for the factory values after Compute ALL Values and
+// the power display, with the separator given.
+QStringList expectedResults(const QString& s) {
+    const auto n = [&s](QString number) { return number.replace(".", s); };
+    return {"Element\tR (kΩ)\tV (V)\tI (mA)\tP (mW)",
+            "Source\t\t18\t" + n("0.439") + "\t" + n("7.91"),
+            "R1\t12\t" + n("5.273\t0.439\t2.317"),
+            "R2\t" + n("9.1\t2.007\t0.221\t0.442"),
+            "R3\t" + n("5.1\t0.373\t0.073\t0.027"),
+            "R4\t22\t" + n("4.817\t0.219\t1.055"),
+            "R5\t" + n("6.8\t1.002\t0.147\t0.148"),
+            "R6\t18\t" + n("7.91\t0.439\t3.476"),
+            "R7\t" + n("8.2\t1.808\t0.221\t0.399"),
+            "R8\t" + n("4.7\t0.344\t0.073\t0.025"),
+            "RL\t" + n("3.9\t0.285\t0.073\t0.021")};
+}
+
+TEST_F(Working, CopyResultsPutsATableOnTheClipboard) {
+    QTest::keyClick(windowOf(f), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QStringList rows = clipboard().split("\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 11);
+    EXPECT_EQ(rows[2], "R1\t\t\t\t") << "values before any step";
+
+    clickAll({f->btnComputeALL, f->btnShow_Power_Values});
+    QTest::keyClick(windowOf(f), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(clipboard().split("\n", Qt::SkipEmptyParts), expectedResults("."));
+
+    // Under "," the numbers carry the user's separator.
+    app::useDecimalSeparator(",");
+    clickAll({f->btnTransfer, f->btnComputeALL, f->btnShow_Power_Values});
+    QTest::keyClick(windowOf(f), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(clipboard().split("\n", Qt::SkipEmptyParts), expectedResults(","));
+}
+
+// Saves the results with Ctrl+S, answering the save dialog with `path`.
+bool saveResults(QWidget* window, const QString& path) {
+    bool answered = false;
+    QTimer poll;
+    int waited = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            if (++waited == 100) {
+                poll.stop();
+            }
+            return;
+        }
+        poll.stop();
+        // The name typed as a student types it, then Save.
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (name == nullptr) {
+            dialog->reject();
+            return;
+        }
+        name->selectAll();
+        QTest::keyClicks(name, path);
+        QTest::keyClick(name, Qt::Key_Return);
+        answered = true;
+    });
+    poll.start(50);
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    return answered;
+}
+
+// The numbers LibreOffice Calc reads from the file, opened as the
+// spreadsheet of the region opens a CSV file (its separator and language),
+// row by row; non-numbers as they stand.
+QStringList readBySpreadsheet(const QString& csv, const QString& filter, const QString& folder) {
+    const int status = QProcess::execute(
+        "soffice", {"--headless", "-env:UserInstallation=file://" + folder + "/profile",
+                    "--infilter=" + filter, "--convert-to", "fods", "--outdir", folder, csv});
+    if (status != 0) {
+        return {"soffice failed"};
+    }
+    QFile fods(QFileInfo(QDir(folder), QFileInfo(csv).completeBaseName() + ".fods").filePath());
+    if (!fods.open(QIODevice::ReadOnly)) {
+        return {"no converted file"};
+    }
+    const QString xml = QString::fromUtf8(fods.readAll());
+    QStringList rows;
+    static const QRegularExpression rowPattern("<table:table-row[^>]*>(.*?)</table:table-row>",
+                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cellPattern(
+        "<table:table-cell([^>]*?)(?:/>|>(.*?)</table:table-cell>)",
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression valuePattern("office:value=\"([^\"]*)\"");
+    static const QRegularExpression repeatPattern("table:number-columns-repeated=\"(\\d+)\"");
+    static const QRegularExpression textPattern("<text:p>(.*?)</text:p>");
+    for (auto row = rowPattern.globalMatch(xml); row.hasNext();) {
+        QStringList cells;
+        for (auto cell = cellPattern.globalMatch(row.next().captured(1)); cell.hasNext();) {
+            const auto c = cell.next();
+            const auto value = valuePattern.match(c.captured(1));
+            const auto repeat = repeatPattern.match(c.captured(1));
+            const QString shown = value.hasMatch() ? "=" + value.captured(1)
+                                                   : textPattern.match(c.captured(2)).captured(1);
+            for (int i = 0; i < (repeat.hasMatch() ? repeat.captured(1).toInt() : 1); ++i) {
+                cells << shown;
+            }
+        }
+        while (!cells.isEmpty() && cells.last().isEmpty()) {
+            cells.removeLast();
+        }
+        rows << cells.join("|");
+    }
+    return rows;
+}
+
+TEST_F(Working, SaveResultsWritesCsvTheRegionsSpreadsheetReads) {
+    QTemporaryDir folder;
+    clickAll({f->btnComputeALL, f->btnShow_Power_Values});
+    // "." (a comma between cells, English) and "," (a semicolon, German).
+    const struct {
+        QString separator, filter;
+    } regions[] = {{".", "CSV:44,34,76,1,,1033"}, {",", "CSV:59,34,76,1,,1031"}};
+    for (const auto& region : regions) {
+        app::useDecimalSeparator(region.separator.toStdString());
+        if (region.separator == ",") {
+            clickAll({f->btnTransfer, f->btnComputeALL, f->btnShow_Power_Values});
+        }
+        const QString path = folder.filePath(region.separator == "." ? "en.csv" : "de.csv");
+        activate();
+        ASSERT_TRUE(saveResults(windowOf(f), path)) << "no save dialog";
+        ASSERT_EQ(errors, std::vector<std::string>{});
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 with its byte-order mark";
+        EXPECT_TRUE(bytes.contains("\r\n"));
+
+        const QStringList rows = readBySpreadsheet(path, region.filter, folder.path());
+        ASSERT_EQ(rows.size(), 11) << rows.join("\n").toStdString();
+        EXPECT_EQ(rows[0], "Element|R (kΩ)|V (V)|I (mA)|P (mW)");
+        EXPECT_EQ(rows[1], "Source||=18|=0.439|=7.91");
+        EXPECT_EQ(rows[2], "R1|=12|=5.273|=0.439|=2.317") << "numbers, not text or dates";
+        EXPECT_EQ(rows[10], "RL|=3.9|=0.285|=0.073|=0.021");
+    }
+}
+
+} // namespace
