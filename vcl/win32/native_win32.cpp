@@ -1,381 +1,39 @@
-// The Windows backend: each control a child window of the Win32 API (EDIT,
-// STATIC, BUTTON, the common controls' status bar), the form a top-level
-// window with a fixed client area and no sizing border or minimise/maximise
-// box, the message loop Windows' own (IsDialogMessage gives Tab and Space),
-// the error box the standard message box; the edition looks first at the
-// keys, the mouse wheel and the news of the screens. Option buttons are
-// BS_RADIOBUTTON, not the auto style: the program sets their marks, and draws
-// them and the check box itself (the common controls ask it to: custom
-// draw), so that the mark, the caption and the focus frame grow and shrink
-// with the window's zoom; the system would draw the mark at one size. Every
-// control answers a screen reader's WM_GETOBJECT itself (accessible_win32.h),
-// so the program's thread is a COM apartment. What the backend keeps lives in
-// its widgets (the form's window keeps its controls, colour and brushes) and
-// in the one Backend below. A call of Windows that fails to make a window
-// stops the start-up with what failed.
+// What the layer (native.h) and the edition (win32_backend.h) ask of the
+// Windows backend, but for converting and measuring texts (win32_text.cpp)
+// and hearing of messages (win32_procs.cpp): the form a top-level window with
+// a fixed client area and no sizing border or minimise/maximise box, each
+// control a child window of the Win32 API (EDIT, STATIC, BUTTON, the common
+// controls' status bar), made, placed, sized, changed and destroyed, with its
+// tooltip and what a screen reader hears of it; where the keyboard is; the
+// COM apartment screen readers' questions come through; the message loop
+// Windows' own (IsDialogMessage gives Tab and Space); the error box the
+// standard message box; and the program's path. A call of Windows that fails
+// to make a window stops the start-up with what failed.
 
 #include "accessible_win32.h"
 #include "native.h"
 #include "win32_backend.h"
+#include "win32_widget.h"
 
 #include <commctrl.h>
 #include <objbase.h>
 #include <oleacc.h>
-#include <uxtheme.h>
-#include <vssym32.h>
 #include <windows.h>
-#include <windowsx.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <functional>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace vcl::native {
 
-struct Widget {
-    HWND hwnd = nullptr;
-    Kind kind = Kind::Label;
-    Widget* window = nullptr; // a control's form; the form's is itself
-    Clicked clicked;          // a button's user clicks
-    TColor color = clWindow;  // a box's or a button's own colour
-    bool ownColor = false;
-    HFONT font = nullptr;
-    bool enabled = true;
-    // An option button's or check box's width as designed and as far as its
-    // caption may run on (setCaptionReach), and the window's zoom it is
-    // drawn at.
-    int shownWidth = 0, reach = 0;
-    double zoom = 1;
-    // An edit box's room between the system's frame and its text, where the
-    // frame would be as wide as the zoom makes it (the system draws its frame
-    // at one width whatever the zoom).
-    int padding = 0;
-    // A control's: what a screen reader hears, and the object it asks.
-    Described described;
-    ControlAccessible* accessible = nullptr;
-
-    // The form's window only: its controls by their id - 100, its colour, the
-    // brushes it paints with, and its controls' tooltips.
-    std::vector<Widget*> controls;
-    TColor windowColor = clSkyBlue;
-    std::map<COLORREF, HBRUSH> brushes;
-    HWND tips = nullptr;
-};
-
 namespace {
 
 const wchar_t* const kFormClass = L"LadderForm";
 
-// What is the same for every window of the program.
-struct Backend {
-    bool classRegistered = false;
-    bool comStarted = false; // the apartment screen readers' questions come through
-    std::function<void()> settingsChanged;
-    std::vector<bool (*)(const MSG&)> messages; // the edition's looks at the window's messages
-};
-
-Backend& backend() {
-    static Backend theBackend;
-    return theBackend;
-}
-
 [[noreturn]] void failed(const std::string& what) {
     throw std::runtime_error(std::string("Windows could not ") + what + " (error " +
                              std::to_string(GetLastError()) + ")");
-}
-
-COLORREF colorRef(TColor color) {
-    if (color == clWindow) {
-        return GetSysColor(COLOR_WINDOW);
-    }
-    if (color == clWindowText) {
-        return GetSysColor(COLOR_WINDOWTEXT);
-    }
-    const TRgb rgb = rgbOf(color);
-    return RGB(rgb.red, rgb.green, rgb.blue);
-}
-
-HBRUSH brush(Widget* window, COLORREF color) {
-    HBRUSH& b = window->brushes[color];
-    if (b == nullptr) {
-        b = CreateSolidBrush(color);
-    }
-    return b;
-}
-
-HFONT createFont(const TFont& font, double zoom) {
-    return CreateFontW(-pixelHeight(font, zoom), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL,
-                       font.Italic ? TRUE : FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, wide(font.Name).c_str());
-}
-
-// A length of the design at the zoom, at least a pixel.
-int scaled(int pixels, double zoom) {
-    return std::max(1, static_cast<int>(std::lround(pixels * zoom)));
-}
-
-// Where an option button's or check box's caption starts: after the mark and
-// the gap, at the zoom.
-int captionLeft(double zoom) {
-    return scaled(kMarkSize, zoom) + scaled(kMarkGap, zoom);
-}
-
-// The focus frame's dots, a pixel at the design size.
-int focusLine(double zoom) {
-    return scaled(1, zoom);
-}
-
-HFONT fontOf(const Widget* widget) {
-    return widget->font != nullptr ? widget->font : widget->window->font;
-}
-
-// The dotted frame the keyboard's control shows (what the system draws a
-// pixel wide), its dots `line` pixels square: each inverts what is under it.
-void drawFocusFrame(HDC dc, const RECT& frame, int line) {
-    auto dot = [dc, &frame](int left, int top, int width, int height) {
-        const RECT r{left, top, std::min(left + width, static_cast<int>(frame.right)),
-                     std::min(top + height, static_cast<int>(frame.bottom))};
-        InvertRect(dc, &r);
-    };
-    for (int x = frame.left; x < frame.right; x += 2 * line) {
-        dot(x, frame.top, line, line);
-        dot(x, frame.bottom - line, line, line);
-    }
-    for (int y = frame.top + 2 * line; y < frame.bottom - line; y += 2 * line) {
-        dot(frame.left, y, line, line);
-        dot(frame.right - line, y, line, line);
-    }
-}
-
-// The visual style's option buttons and check boxes, with marks drawn for the
-// dpi given (the style has pictures of them at a few sizes); where Windows
-// cannot (before Windows 10, version 1703), for the screen's dpi.
-HTHEME buttonTheme(HWND hwnd, UINT dpi) {
-    using ThemeForDpi = HTHEME(WINAPI*)(HWND, LPCWSTR, UINT);
-    static const auto themeForDpi = reinterpret_cast<ThemeForDpi>(reinterpret_cast<void (*)()>(
-        GetProcAddress(GetModuleHandleW(L"uxtheme.dll"), "OpenThemeDataForDpi")));
-    return themeForDpi != nullptr ? themeForDpi(hwnd, L"Button", dpi)
-                                  : OpenThemeData(hwnd, L"Button");
-}
-
-// A button's mark in the box, as the system draws it: the visual style's
-// picture for the mark's size (made smaller to fit), else the classic mark.
-void drawMark(const Widget* w, HDC dc, const RECT& box, UINT state) {
-    const int size = static_cast<int>(box.right - box.left);
-    const auto dpi =
-        static_cast<UINT>((USER_DEFAULT_SCREEN_DPI * size + kMarkSize - 1) / kMarkSize);
-    if (HTHEME theme = IsAppThemed() ? buttonTheme(w->hwnd, dpi) : nullptr; theme != nullptr) {
-        // The option buttons' states and the check box's are numbered alike:
-        // unchecked normal, hot, pressed, greyed out, then the same checked.
-        int drawn = RBS_UNCHECKEDNORMAL;
-        drawn += (state & BST_CHECKED) != 0 ? RBS_CHECKEDNORMAL - RBS_UNCHECKEDNORMAL : 0;
-        drawn += !w->enabled                 ? RBS_UNCHECKEDDISABLED - RBS_UNCHECKEDNORMAL
-                 : (state & BST_PUSHED) != 0 ? RBS_UNCHECKEDPRESSED - RBS_UNCHECKEDNORMAL
-                 : (state & BST_HOT) != 0    ? RBS_UNCHECKEDHOT - RBS_UNCHECKEDNORMAL
-                                             : 0;
-        DrawThemeBackground(theme, dc, w->kind == Kind::Option ? BP_RADIOBUTTON : BP_CHECKBOX,
-                            drawn, &box, nullptr);
-        CloseThemeData(theme);
-        return;
-    }
-    UINT flags = w->kind == Kind::Option ? DFCS_BUTTONRADIO : DFCS_BUTTONCHECK;
-    flags |= (state & BST_CHECKED) != 0 ? DFCS_CHECKED : 0;
-    flags |= (state & BST_PUSHED) != 0 ? DFCS_PUSHED : 0;
-    flags |= w->enabled ? 0 : DFCS_INACTIVE;
-    RECT drawn = box;
-    DrawFrameControl(dc, &drawn, DFC_BUTTON, flags);
-}
-
-// How wide a text is drawn in a font: as far as it advances, or further
-// where its glyphs reach beyond that (an italic's last letter; under Wine,
-// FreeType draws a bold serif at 11 or 12 pixels with the wider glyphs of 13
-// pixels while it measures them narrower). Drawn black on white into a
-// bitmap of the screen's kind, then read back.
-int drawnWidth(HWND hwnd, HFONT font, const std::wstring& text) {
-    HDC screen = GetDC(hwnd);
-    HDC dc = CreateCompatibleDC(screen);
-    ReleaseDC(hwnd, screen);
-    const HGDIOBJ oldFont = SelectObject(dc, font);
-    const int length = static_cast<int>(text.size());
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), length, &size);
-    const int width = 2 * size.cx + size.cy, height = std::max(1, static_cast<int>(size.cy));
-    BITMAPINFO format{};
-    format.bmiHeader = {sizeof format.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-    int reach = size.cx;
-    if (bitmap != nullptr) {
-        const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-        const RECT all{0, 0, width, height};
-        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        SetTextColor(dc, RGB(0, 0, 0));
-        SetBkMode(dc, TRANSPARENT);
-        TextOutW(dc, 0, 0, text.c_str(), length);
-        GdiFlush();
-        const auto* pixels = static_cast<const std::uint32_t*>(bits);
-        for (int x = width - 1; x >= reach; --x) {
-            for (int y = 0; y < height; ++y) {
-                if ((pixels[y * width + x] & 0xFFFFFF) != 0xFFFFFF) {
-                    reach = x + 1;
-                    break;
-                }
-            }
-        }
-        SelectObject(dc, oldBitmap);
-        DeleteObject(bitmap);
-    }
-    SelectObject(dc, oldFont);
-    DeleteDC(dc);
-    return reach;
-}
-
-// An option button or check box as the look has it, at the window's zoom:
-// on its colour, the mark, the caption after the gap (in the look's grey
-// where the button is greyed out), and the dotted frame around the caption
-// where the keyboard is.
-void drawMarked(Widget* window, Widget* w, HDC dc) {
-    RECT client{};
-    GetClientRect(w->hwnd, &client);
-    FillRect(dc, &client,
-             reinterpret_cast<HBRUSH>(SendMessageW(window->hwnd, WM_CTLCOLORSTATIC,
-                                                   reinterpret_cast<WPARAM>(dc),
-                                                   reinterpret_cast<LPARAM>(w->hwnd))));
-    const auto state = static_cast<UINT>(SendMessageW(w->hwnd, BM_GETSTATE, 0, 0));
-    const int mark = scaled(kMarkSize, w->zoom);
-    const int markTop = std::max(0, (static_cast<int>(client.bottom) - mark - 1) / 2);
-    drawMark(w, dc, RECT{0, markTop, mark, markTop + mark}, state);
-
-    const HGDIOBJ old = SelectObject(dc, fontOf(w));
-    const std::wstring caption = wide(text(w));
-    const int length = static_cast<int>(caption.size());
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    const int left = captionLeft(w->zoom);
-    const int top = (static_cast<int>(client.bottom) - metrics.tmHeight) / 2;
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, w->enabled ? GetSysColor(COLOR_WINDOWTEXT)
-                                : RGB(kGreyedText.red, kGreyedText.green, kGreyedText.blue));
-    ExtTextOutW(dc, left, top, ETO_CLIPPED, &client, caption.c_str(), static_cast<UINT>(length),
-                nullptr);
-    SelectObject(dc, old);
-    if ((state & BST_FOCUS) != 0) {
-        const int line = focusLine(w->zoom);
-        const int width = drawnWidth(w->hwnd, fontOf(w), caption);
-        RECT frame{left - line, top, left + width + line, top + metrics.tmHeight};
-        IntersectRect(&frame, &frame, &client);
-        drawFocusFrame(dc, frame, line);
-    }
-}
-
-// Offers the message to the edition's looks in turn, until one takes it.
-bool takenByEdition(const MSG& message) {
-    const auto& looks = backend().messages;
-    return std::any_of(looks.begin(), looks.end(), [&](auto take) { return take(message); });
-}
-
-// The form behind a top-level window.
-Widget* formOf(HWND hwnd) {
-    return reinterpret_cast<Widget*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-}
-
-// The control of a form with the given id.
-Widget* controlOf(Widget* window, int id) {
-    const auto index = static_cast<std::size_t>(id - 100);
-    if (window == nullptr || id < 100 || index >= window->controls.size()) {
-        return nullptr;
-    }
-    return window->controls[index];
-}
-
-// The widget behind a child window, by the id it was created with.
-Widget* widgetOf(HWND hwnd) {
-    if (hwnd == nullptr) {
-        return nullptr;
-    }
-    Widget* w = controlOf(formOf(GetAncestor(hwnd, GA_ROOT)), GetDlgCtrlID(hwnd));
-    return w != nullptr && w->hwnd == hwnd ? w : nullptr;
-}
-
-// The room around an edit box's text, inside the system's frame, in the
-// box's colour.
-void paintPadding(Widget* w) {
-    RECT window{}, client{};
-    GetWindowRect(w->hwnd, &window);
-    GetClientRect(w->hwnd, &client);
-    MapWindowPoints(w->hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    OffsetRect(&client, -window.left, -window.top);
-    RECT padded = client;
-    InflateRect(&padded, w->padding, w->padding);
-    HDC dc = GetWindowDC(w->hwnd);
-    ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
-    FillRect(dc, &padded, brush(w->window, colorRef(w->color)));
-    ReleaseDC(w->hwnd, dc);
-}
-
-// A screen reader asks the control's own window; the object it gets lives
-// on after the window only as a disconnected shell. An edit box's text starts
-// at its frame whatever its font: the system would give it margins from the
-// font where the box is wide enough when the font comes, so at another zoom
-// the text would sit further in and lose its end. Its padding belongs to its
-// client area for the pointer.
-LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                             DWORD_PTR data) {
-    auto* w = reinterpret_cast<Widget*>(data);
-    switch (message) {
-    case WM_NCCALCSIZE:
-        if (w->padding > 0) {
-            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
-            RECT* client = wParam != 0 ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
-                                       : reinterpret_cast<RECT*>(lParam);
-            InflateRect(client, -w->padding, -w->padding);
-            return result;
-        }
-        break;
-    case WM_NCPAINT:
-        if (w->padding > 0) {
-            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
-            paintPadding(w);
-            return result;
-        }
-        break;
-    case WM_NCHITTEST:
-        if (w->padding > 0) {
-            RECT padded{};
-            GetClientRect(hwnd, &padded);
-            MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&padded), 2);
-            InflateRect(&padded, w->padding, w->padding);
-            if (PtInRect(&padded, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) {
-                return HTCLIENT;
-            }
-        }
-        break;
-    case WM_SETFONT:
-        if (w->kind == Kind::Edit) {
-            const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
-            SendMessageW(hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-            return result;
-        }
-        break;
-    case WM_GETOBJECT:
-        if (static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT && backend().comStarted) {
-            return answerClientObject(w->accessible, hwnd, w->described, wParam);
-        }
-        break;
-    case WM_NCDESTROY:
-        disconnect(w->accessible);
-        RemoveWindowSubclass(hwnd, controlProc, id);
-        break;
-    default:
-        break;
-    }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 LONG roleOf(Kind kind) {
@@ -396,138 +54,38 @@ LONG roleOf(Kind kind) {
     return ROLE_SYSTEM_CLIENT;
 }
 
-LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Widget* window = formOf(hwnd);
-    if (window == nullptr) {
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
-    switch (message) {
-    case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED) {
-            Widget* w = controlOf(window, LOWORD(wParam));
-            if (w != nullptr && isButton(w->kind) && w->clicked) {
-                w->clicked();
-            }
-            return 0;
-        }
-        break;
-    case WM_NOTIFY: {
-        const auto* draw = reinterpret_cast<const NMCUSTOMDRAW*>(lParam);
-        Widget* w = controlOf(window, static_cast<int>(draw->hdr.idFrom));
-        const bool marked = w != nullptr && (w->kind == Kind::Option || w->kind == Kind::Check);
-        if (marked && draw->hdr.code == NM_CUSTOMDRAW &&
-            (draw->dwDrawStage == CDDS_PREERASE || draw->dwDrawStage == CDDS_PREPAINT)) {
-            drawMarked(window, w, draw->hdc);
-            return CDRF_SKIPDEFAULT;
-        }
-        break;
-    }
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORSTATIC: { // read-only EDIT boxes ask with WM_CTLCOLORSTATIC
-        auto* dc = reinterpret_cast<HDC>(wParam);
-        Widget* w = widgetOf(reinterpret_cast<HWND>(lParam));
-        if (w != nullptr && w->kind == Kind::Edit) {
-            SetBkColor(dc, colorRef(w->color));
-            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-            return reinterpret_cast<LRESULT>(brush(window, colorRef(w->color)));
-        }
-        const COLORREF back =
-            w != nullptr && w->ownColor ? colorRef(w->color) : colorRef(window->windowColor);
-        SetBkMode(dc, TRANSPARENT);
-        if (w != nullptr && !w->enabled) {
-            SetTextColor(dc, RGB(kGreyedText.red, kGreyedText.green, kGreyedText.blue));
-        }
-        return reinterpret_cast<LRESULT>(brush(window, back));
-    }
-    case WM_ERASEBKGND: {
-        RECT r;
-        GetClientRect(hwnd, &r);
-        FillRect(reinterpret_cast<HDC>(wParam), &r, brush(window, colorRef(window->windowColor)));
-        return 1;
-    }
-    case WM_SETTINGCHANGE:
-        if (lParam != 0 && wcscmp(reinterpret_cast<const wchar_t*>(lParam), L"intl") == 0 &&
-            backend().settingsChanged) {
-            backend().settingsChanged();
-        }
-        if (wParam != SPI_SETWORKAREA) {
-            break;
-        }
-        [[fallthrough]];
-    case WM_DISPLAYCHANGE:
-    case WM_EXITSIZEMOVE:
-        takenByEdition(MSG{hwnd, message, wParam, lParam, 0, {}});
-        break;
-    case WM_DPICHANGED:
-        if (takenByEdition(MSG{hwnd, message, wParam, lParam, 0, {}})) {
-            return 0;
-        }
-        break;
-    case WM_CLOSE:
-        DestroyWindow(hwnd);
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        break;
-    }
-    return DefWindowProcW(hwnd, message, wParam, lParam);
+// The width of a window's text as drawn in its font.
+int textWidth(Widget* widget) {
+    return drawnTextWidth(widget->hwnd, fontOf(widget), wide(text(widget)));
 }
 
-// A key or mouse-wheel message of the window or one of its controls that the
-// edition takes for itself.
-bool takenAsInput(const Widget* window, const MSG& message) {
-    const bool input = (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) ||
-                       message.message == WM_MOUSEWHEEL;
-    return input && message.hwnd != nullptr && GetAncestor(message.hwnd, GA_ROOT) == window->hwnd &&
-           takenByEdition(message);
+// An option button or check box as wide as its caption needs as drawn (the
+// mark, the gap, the text, the focus frame around it and a clear pixel),
+// between its own width and its reach.
+void fitCaption(Widget* widget) {
+    if (widget->reach <= widget->shownWidth) {
+        return;
+    }
+    const int need = captionLeft(widget->zoom) + textWidth(widget) + 2 * focusLine(widget->zoom);
+    RECT r{};
+    GetClientRect(widget->hwnd, &r);
+    SetWindowPos(widget->hwnd, nullptr, 0, 0, std::clamp(need, widget->shownWidth, widget->reach),
+                 r.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace
 
-int drawnTextWidth(HWND hwnd, HFONT font, const std::wstring& text) {
-    return drawnWidth(hwnd, font, text);
-}
-
-std::wstring wide(const std::string& text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring result(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
-                        length);
-    return result;
-}
-
-std::string narrow(const std::wstring& text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
-                        length, nullptr, nullptr);
-    return result;
+Backend& backend() {
+    static Backend theBackend;
+    return theBackend;
 }
 
 HWND windowOf(const Widget* widget) {
     return widget->hwnd;
 }
 
-void onSettingsChanged(std::function<void()> reread) {
-    backend().settingsChanged = std::move(reread);
-}
-
-void onMessages(bool (*take)(const MSG&)) {
-    backend().messages.push_back(take);
-}
-
 void setToolTip(Widget* widget, const std::string& tip) {
-    Widget* window = widget->window;
+    FormWidget* window = widget->window;
     if (window->tips == nullptr) {
         window->tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
@@ -572,15 +130,16 @@ Widget* createWindow() {
     if (hwnd == nullptr) {
         failed("create the window");
     }
-    auto* w = new Widget;
+    auto* w = new FormWidget;
     w->hwnd = hwnd;
     w->window = w;
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(w));
     return w;
 }
 
-Widget* createControl(Widget* window, Kind kind, const std::string& name,
+Widget* createControl(Widget* formWindow, Kind kind, const std::string& name,
                       const std::string& caption, TBevel bevel, Clicked clicked) {
+    FormWidget* window = asForm(formWindow);
     const wchar_t* windowClass = L"STATIC";
     DWORD style = WS_CHILD | WS_VISIBLE;
     DWORD exStyle = 0;
@@ -639,9 +198,10 @@ void destroy(Widget* widget) {
     if (widget == nullptr) {
         return;
     }
-    if (widget->window == widget) {
+    FormWidget* form = widget->window == widget ? widget->window : nullptr;
+    if (form != nullptr) {
         SetWindowLongPtrW(widget->hwnd, GWLP_USERDATA, 0);
-        for (const auto& [color, b] : widget->brushes) {
+        for (const auto& [color, b] : form->brushes) {
             DeleteObject(b);
         }
     } else {
@@ -655,7 +215,11 @@ void destroy(Widget* widget) {
     if (widget->font != nullptr) {
         DeleteObject(widget->font);
     }
-    delete widget;
+    if (form != nullptr) {
+        delete form;
+    } else {
+        delete widget;
+    }
 }
 
 void setWindowCaption(Widget* window, const std::string& caption) {
@@ -671,7 +235,7 @@ void setWindowSize(Widget* window, int width, int height) {
 }
 
 void setWindowColor(Widget* window, TColor color) {
-    window->windowColor = color;
+    asForm(window)->windowColor = color;
     InvalidateRect(window->hwnd, nullptr, TRUE);
 }
 
@@ -680,7 +244,7 @@ void setWindowFont(Widget* window, const TFont& font, double zoom) {
         DeleteObject(window->font);
     }
     window->font = createFont(font, zoom);
-    for (Widget* w : window->controls) {
+    for (Widget* w : asForm(window)->controls) {
         if (w != nullptr && w->font == nullptr) {
             SendMessageW(w->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(window->font), TRUE);
         }
@@ -703,25 +267,6 @@ void setVisible(Widget* widget, bool visible) {
 void setEnabled(Widget* widget, bool enabled) {
     widget->enabled = enabled;
     EnableWindow(widget->hwnd, enabled ? TRUE : FALSE);
-}
-
-// The width of a window's text as drawn in its font.
-int textWidth(Widget* widget) {
-    return drawnWidth(widget->hwnd, fontOf(widget), wide(text(widget)));
-}
-
-// An option button or check box as wide as its caption needs as drawn (the
-// mark, the gap, the text, the focus frame around it and a clear pixel),
-// between its own width and its reach.
-void fitCaption(Widget* widget) {
-    if (widget->reach <= widget->shownWidth) {
-        return;
-    }
-    const int need = captionLeft(widget->zoom) + textWidth(widget) + 2 * focusLine(widget->zoom);
-    RECT r{};
-    GetClientRect(widget->hwnd, &r);
-    SetWindowPos(widget->hwnd, nullptr, 0, 0, std::clamp(need, widget->shownWidth, widget->reach),
-                 r.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void setBounds(Widget* widget, const TRect& shown, double zoom) {
