@@ -6,67 +6,61 @@
 #include "app/i18n.h"
 #include "model/value_text.h"
 
-#include <cctype>
-
 namespace app {
 
 namespace {
 
 // A box's number as it shows it: its text up to the unit, with a 0 before a
-// leading separator (".439" is 0.439 to every spreadsheet); empty where the
-// box is hidden.
+// leading separator (".439" is 0.439 to every spreadsheet); "0" for a
+// pattern's blank (less than half its last digit); empty where the box is
+// hidden or holds no text.
 std::string cell(const vcl::TEdit* box) {
-    if (box == nullptr || !box->Visible) {
-        return {};
-    }
-    std::string text = box->Text();
+    const std::string text = box->Visible ? box->Text() : std::string();
     const std::size_t start = text.find_first_not_of(' ');
     if (start == std::string::npos) {
-        return {}; // a box with no text
+        return {};
     }
-    text = text.substr(start);
-    std::size_t end = 0;
-    while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) ||
-                                 text[end] == '-' || text[end] == 'E' ||
-                                 text.compare(end, model::decimalSeparator().size(),
-                                              model::decimalSeparator()) == 0)) {
-        end += text.compare(end, model::decimalSeparator().size(), model::decimalSeparator()) == 0
-                   ? model::decimalSeparator().size()
-                   : 1;
+    const std::size_t end = text.find_first_not_of("-0123456789E" + model::decimalSeparator(), start);
+    std::string number = text.substr(start, end == std::string::npos ? end : end - start);
+    const std::size_t digit = number.find_first_of("0123456789");
+    if (digit == std::string::npos) {
+        return "0";
     }
-    std::string number = text.substr(0, end);
-    if (number.empty()) {
-        return "0"; // a pattern's blank: less than half its last digit
-    }
-    if (number.compare(0, model::decimalSeparator().size(), model::decimalSeparator()) == 0) {
-        number = "0" + number;
-    } else if (number.compare(0, 1 + model::decimalSeparator().size(),
-                              "-" + model::decimalSeparator()) == 0) {
-        number = "-0" + number.substr(1);
-    }
-    return number;
+    const std::size_t sign = number[0] == '-' ? 1 : 0;
+    return digit > sign ? number.insert(sign, "0") : number;
 }
 
 } // namespace
 
 Table resultsTable(const TForm2& f) {
-    Table table;
-    table.push_back({i18n::tr(N_("Element")), i18n::tr(N_("R (kΩ)")), i18n::tr(N_("V (V)")),
-                     i18n::tr(N_("I (mA)")), i18n::tr(N_("P (mW)"))});
-    table.push_back({i18n::tr(N_("Source")), "", cell(f.nmeSource), cell(f.nmeSourceCurrent),
-                     cell(f.nmePRT)});
-    const struct {
+    using Box = vcl::TEdit* TForm2::*;
+    struct Row {
         const char* name;
-        const vcl::TEdit *r, *e, *i, *p;
-    } rows[] = {
-        {"R1", f.nmeR1, f.nmeER1, f.nmeIR1, f.nmePR1}, {"R2", f.nmeR2, f.nmeER2, f.nmeIR2, f.nmePR2},
-        {"R3", f.nmeR3, f.nmeER3, f.nmeIR3, f.nmePR3}, {"R4", f.nmeR4, f.nmeER4, f.nmeIR4, f.nmePR4},
-        {"R5", f.nmeR5, f.nmeER5, f.nmeIR5, f.nmePR5}, {"R6", f.nmeR6, f.nmeER6, f.nmeIR6, f.nmePR6},
-        {"R7", f.nmeR7, f.nmeER7, f.nmeIR7, f.nmePR7}, {"R8", f.nmeR8, f.nmeER8, f.nmeIR8, f.nmePR8},
-        {"RL", f.nmeRL, f.nmeERL, f.nmeIRL, f.nmePRL},
+        Box r, e, i, p;
     };
-    for (const auto& row : rows) {
-        table.push_back({row.name, cell(row.r), cell(row.e), cell(row.i), cell(row.p)});
+    static const Row rows[] = {
+        {N_("Source"), nullptr, &TForm2::nmeSource, &TForm2::nmeSourceCurrent, &TForm2::nmePRT},
+        {"R1", &TForm2::nmeR1, &TForm2::nmeER1, &TForm2::nmeIR1, &TForm2::nmePR1},
+        {"R2", &TForm2::nmeR2, &TForm2::nmeER2, &TForm2::nmeIR2, &TForm2::nmePR2},
+        {"R3", &TForm2::nmeR3, &TForm2::nmeER3, &TForm2::nmeIR3, &TForm2::nmePR3},
+        {"R4", &TForm2::nmeR4, &TForm2::nmeER4, &TForm2::nmeIR4, &TForm2::nmePR4},
+        {"R5", &TForm2::nmeR5, &TForm2::nmeER5, &TForm2::nmeIR5, &TForm2::nmePR5},
+        {"R6", &TForm2::nmeR6, &TForm2::nmeER6, &TForm2::nmeIR6, &TForm2::nmePR6},
+        {"R7", &TForm2::nmeR7, &TForm2::nmeER7, &TForm2::nmeIR7, &TForm2::nmePR7},
+        {"R8", &TForm2::nmeR8, &TForm2::nmeER8, &TForm2::nmeIR8, &TForm2::nmePR8},
+        {"RL", &TForm2::nmeRL, &TForm2::nmeERL, &TForm2::nmeIRL, &TForm2::nmePRL},
+    };
+    static const char* const header[] = {N_("Element"), N_("R (kΩ)"), N_("V (V)"), N_("I (mA)"),
+                                          N_("P (mW)")};
+    Table table(1);
+    for (const char* text : header) {
+        table[0].emplace_back(i18n::tr(text));
+    }
+    for (const Row& row : rows) {
+        table.push_back({i18n::tr(row.name)});
+        for (Box box : {row.r, row.e, row.i, row.p}) {
+            table.back().push_back(box ? cell(f.*box) : std::string());
+        }
     }
     return table;
 }

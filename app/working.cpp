@@ -113,51 +113,45 @@ struct Formula {
     const Quantity* c = nullptr;
 };
 
-const std::string kMinus = "\u2212", kTimes = " \u00d7 ", kDivided = " \u00f7 ";
+const std::string kMinus = "\u2212";
 
-// The formula with each operand written by `write`.
-template <class Write> std::string written(const Formula& f, Write write) {
-    switch (f.shape) {
-    case Shape::Copy:
-        return write(*f.a);
-    case Shape::Zero:
-        return "0";
-    case Shape::Sum:
-        return write(*f.a) + " + " + write(*f.b) + (f.c ? " + " + write(*f.c) : "");
-    case Shape::Product:
-        return write(*f.a) + kTimes + write(*f.b);
-    case Shape::Quotient:
-        return write(*f.a) + kDivided + write(*f.b);
-    case Shape::QuotientOfSum:
-        return write(*f.a) + kDivided + "(" + write(*f.b) + " + " + write(*f.c) + ")";
-    case Shape::Parallel:
-        return "(" + write(*f.a) + kTimes + write(*f.b) + ")" + kDivided + "(" + write(*f.a) +
-               " + " + write(*f.b) + ")";
+// The formula with its operands' texts in place of \1, \2 and \3.
+std::string written(Shape shape, const std::string (&x)[3]) {
+    static const char* const kForms[] = {
+        "\1", "0", "\1 + \2", "\1 \u00d7 \2", "\1 \u00f7 \2", "\1 \u00f7 (\2 + \3)",
+        "(\1 \u00d7 \2) \u00f7 (\1 + \2)"};
+    std::string out;
+    for (const char* c = kForms[static_cast<int>(shape)]; *c != 0; ++c) {
+        if (static_cast<unsigned char>(*c) > 3) {
+            out += *c;
+        } else {
+            out += x[*c - 1];
+        }
     }
-    return {};
+    if (shape == Shape::Sum && !x[2].empty()) {
+        out += " + " + x[2];
+    }
+    return out;
 }
 
 // The formula evaluated on the operands' values, as the program does.
-template <class Value> Extended evaluated(const Formula& f, Value value) {
+Extended evaluated(Shape shape, const Extended (&x)[3], bool three) {
     using model::divide;
-    using model::ext;
-    switch (f.shape) {
+    switch (shape) {
     case Shape::Copy:
-        return value(*f.a);
+        return x[0];
     case Shape::Zero:
         return Extended(0.0);
-    case Shape::Sum: {
-        const Extended ab = value(*f.a) + value(*f.b);
-        return f.c ? ab + value(*f.c) : ab;
-    }
+    case Shape::Sum:
+        return three ? x[0] + x[1] + x[2] : x[0] + x[1];
     case Shape::Product:
-        return value(*f.a) * value(*f.b);
+        return x[0] * x[1];
     case Shape::Quotient:
-        return divide(value(*f.a), value(*f.b));
+        return divide(x[0], x[1]);
     case Shape::QuotientOfSum:
-        return divide(value(*f.a), value(*f.b) + value(*f.c));
+        return divide(x[0], x[1] + x[2]);
     case Shape::Parallel:
-        return divide(value(*f.a) * value(*f.b), value(*f.a) + value(*f.b));
+        return divide(x[0] * x[1], x[0] + x[1]);
     }
     return Extended(0.0);
 }
@@ -172,15 +166,6 @@ bool uses(const Formula& f, const std::string& symbol) {
 }
 
 // ------------------------------------------------------------ numbers
-
-// A value's digits: as typed (the general form) or with `digits`
-// significant digits; a negative one in parentheses with a minus sign.
-std::string number(double value, int digits, Unit unit) {
-    std::string text = digits == 0 ? model::generalForm(std::abs(value))
-                                   : model::generalForm(std::abs(value), digits);
-    text += unitText(unit);
-    return value < 0 ? "(" + kMinus + text + ")" : text;
-}
 
 Extended parsed(const std::string& text) {
     return model::parseValue(text);
@@ -245,26 +230,43 @@ bool roundsTo(const Extended& exact, const std::string& text) {
 
 WorkingLine lineFor(Circuit circuit, const Quantity& symbol, const Formula& f,
                     const CircuitValues& v, const std::string& result) {
-    WorkingLine line{circuit, i18n::tr(symbol.symbol),
-                     written(f, [](const Quantity& q) { return std::string(i18n::tr(q.symbol)); }),
-                     {}, result};
-    const bool carries = (f.a && !f.a->typed) || (f.b && !f.b->typed) || (f.c && !f.c->typed);
+    const Quantity* const operands[3] = {f.a, f.b, f.c};
+    std::string symbols[3], numbers[3];
+    bool carries = false;
+    for (int k = 0; k < 3; ++k) {
+        if (operands[k] != nullptr) {
+            symbols[k] = i18n::tr(operands[k]->symbol);
+            carries = carries || !operands[k]->typed;
+        }
+    }
+    WorkingLine line{circuit, i18n::tr(symbol.symbol), written(f.shape, symbols), {}, result};
+    // Carried values with 4 significant digits, then more until the numbers
+    // round to the result; the typed ones as typed.
     for (int digits = 4; digits <= 17; ++digits) {
-        const auto digitsOf = [&](const Quantity& q) { return q.typed ? 0 : digits; };
-        line.numbers = written(f, [&](const Quantity& q) {
-            return number(v.*q.value, digitsOf(q), q.unit);
-        });
+        Extended values[3];
+        for (int k = 0; k < 3; ++k) {
+            const Quantity* q = operands[k];
+            if (q == nullptr) {
+                continue;
+            }
+            const double x = v.*q->value;
+            std::string text = q->typed ? model::generalForm(std::abs(x))
+                                        : model::generalForm(std::abs(x), digits);
+            values[k] = parsed(text);
+            if (x < 0) {
+                values[k] = -values[k];
+                text = "(" + kMinus + text + unitText(q->unit) + ")";
+            } else {
+                text += unitText(q->unit);
+            }
+            numbers[k] = text;
+        }
+        line.numbers = written(f.shape, numbers);
         if (!carries || digits == 17) {
             break;
         }
         try {
-            const Extended exact = evaluated(f, [&](const Quantity& q) {
-                const double x = v.*q.value;
-                const Extended m = parsed(digitsOf(q) == 0 ? model::generalForm(std::abs(x))
-                                                           : model::generalForm(std::abs(x), digits));
-                return x < 0 ? -m : m;
-            });
-            if (roundsTo(exact, result)) {
+            if (roundsTo(evaluated(f.shape, values, f.c != nullptr), result)) {
                 break;
             }
         } catch (const model::NumericError&) {
@@ -326,6 +328,36 @@ BoxFormula elementFormula(const Element& el, int which, Circuit circuit) {
 
 // What wrote a result box in a circuit; no symbol where the box only
 // repeats another (the panel's EOC, R_Thev, ISC and load) or is not a result.
+// The result boxes that are no element's: the formula that writes each, by
+// the circuit where it differs (the load removed, the Norton side; with a
+// shorted load, the Norton current is the short-circuit current).
+struct BoxRow {
+    vcl::TEdit* TForm2::*box;
+    BoxFormula formula;
+    Circuit only = Circuit::Ladder; // the circuit the row is for; Ladder: any other
+};
+const BoxRow kBoxes[] = {
+    {&TForm2::nmeReq1, {&kReq1, {Shape::Sum, &kR3, &kRL, &kR8}}},
+    {&TForm2::nmeReq2, {}, Circuit::LoadRemoved},
+    {&TForm2::nmeReq2, {&kReq2, {Shape::Parallel, &kReq1, &kR5}}},
+    {&TForm2::nmeReq3, {&kReq3, {Shape::Sum, &kR2, &kReq2, &kR7}}},
+    {&TForm2::nmeReq4, {&kReq4, {Shape::Parallel, &kReq3, &kR4}}},
+    {&TForm2::nmeRT, {&kRT, {Shape::Sum, &kR1, &kReq4, &kR6}}},
+    {&TForm2::nmeSourceCurrent, {&kIT, {Shape::Quotient, &kSource, &kRT}}},
+    {&TForm2::nmePRT, {&kPT, {Shape::Product, &kIT, &kSource}}},
+    {&TForm2::nmeEOC, {&kEOC, {Shape::Copy, &eR5.e}}},
+    {&TForm2::nmeR_Thev, {&kRThev, {Shape::Sum, &kR3, &kReqT4, &kR8}}},
+    {&TForm2::nmeISC, {&kISC, {Shape::Quotient, &kEOC, &kRThev}}},
+    {&TForm2::nmeR_Nort, {&kRNort, {Shape::Copy, &kRThev}}},
+    {&TForm2::nmeRT2, {&kRT2, {Shape::Parallel, &kRNort, &kRL}}, Circuit::Norton},
+    {&TForm2::nmeRT2, {&kRT2, {Shape::Sum, &kRThev, &kRL2}}},
+    {&TForm2::nmeERL2, {&kERL2, {Shape::Product, &kISC, &kRT2}}, Circuit::Norton},
+    {&TForm2::nmeERL2, {&kERL2, {Shape::Product, &kIRL2, &kRL2}}},
+    {&TForm2::nmeIRL2, {&kIRL2, {Shape::Quotient, &kERL2, &kRL}}, Circuit::Norton},
+    {&TForm2::nmeIRL2, {&kIRL2, {Shape::QuotientOfSum, &kEOC, &kRThev, &kRL2}}},
+    {&TForm2::nmePRL2, {&kPRL2, {Shape::Product, &kIRL2, &kERL2}}},
+};
+
 BoxFormula boxFormula(const TForm2& f, const vcl::TEdit* box, Circuit circuit) {
     for (const Element* el : kElements) {
         const vcl::TEdit* boxes[] = {f.*el->eBox, f.*el->iBox, f.*el->pBox};
@@ -335,32 +367,12 @@ BoxFormula boxFormula(const TForm2& f, const vcl::TEdit* box, Circuit circuit) {
             }
         }
     }
-    const bool norton = circuit == Circuit::Norton;
-    const std::pair<const vcl::TEdit*, BoxFormula> table[] = {
-        {f.nmeReq1, {&kReq1, {Shape::Sum, &kR3, &kRL, &kR8}}},
-        {f.nmeReq2, circuit == Circuit::LoadRemoved ? BoxFormula{}
-                                                    : BoxFormula{&kReq2, {Shape::Parallel, &kReq1, &kR5}}},
-        {f.nmeReq3, {&kReq3, {Shape::Sum, &kR2, &kReq2, &kR7}}},
-        {f.nmeReq4, {&kReq4, {Shape::Parallel, &kReq3, &kR4}}},
-        {f.nmeRT, {&kRT, {Shape::Sum, &kR1, &kReq4, &kR6}}},
-        {f.nmeSourceCurrent, {&kIT, {Shape::Quotient, &kSource, &kRT}}},
-        {f.nmePRT, {&kPT, {Shape::Product, &kIT, &kSource}}},
-        {f.nmeEOC, {&kEOC, {Shape::Copy, &eR5.e}}},
-        {f.nmeR_Thev, {&kRThev, {Shape::Sum, &kR3, &kReqT4, &kR8}}},
-        {f.nmeISC, {&kISC, {Shape::Quotient, &kEOC, &kRThev}}},
-        {f.nmeR_Nort, {&kRNort, {Shape::Copy, &kRThev}}},
-        {f.nmeRT2, norton ? BoxFormula{&kRT2, {Shape::Parallel, &kRNort, &kRL}}
-                          : BoxFormula{&kRT2, {Shape::Sum, &kRThev, &kRL2}}},
-        {f.nmeERL2, norton ? BoxFormula{&kERL2, {Shape::Product, &kISC, &kRT2}}
-                           : BoxFormula{&kERL2, {Shape::Product, &kIRL2, &kRL2}}},
-        {f.nmeIRL2, !norton                 ? BoxFormula{&kIRL2, {Shape::QuotientOfSum, &kEOC, &kRThev, &kRL2}}
-                    : f.circuit.RL == 0 ? BoxFormula{&kIRL2, {Shape::Copy, &kISC}}
-                                        : BoxFormula{&kIRL2, {Shape::Quotient, &kERL2, &kRL}}},
-        {f.nmePRL2, {&kPRL2, {Shape::Product, &kIRL2, &kERL2}}},
-    };
-    for (const auto& [candidate, formula] : table) {
-        if (candidate == box) {
-            return formula;
+    for (const BoxRow& row : kBoxes) {
+        if (f.*row.box == box && (row.only == Circuit::Ladder || row.only == circuit)) {
+            if (box == f.nmeIRL2 && circuit == Circuit::Norton && f.circuit.RL == 0) {
+                return {&kIRL2, {Shape::Copy, &kISC}};
+            }
+            return row.formula;
         }
     }
     return {};
@@ -485,27 +497,40 @@ void Working::run(TForm2& form, vcl::TRadioButton* button, const std::function<v
 
 // The lines of the boxes the step wrote, each after the lines of the values
 // it uses that the same step wrote.
+namespace {
+
+struct Line {
+    vcl::TEdit* box;
+    const Quantity* symbol;
+    Formula formula;
+};
+
+// The resistance seen from the load's terminals, built up from the source's
+// end, before R_Thev's own line.
+const Line kThevenin[] = {
+    {nullptr, &kReqT1, {Shape::Sum, &kR1, &kR6}},
+    {nullptr, &kReqT2, {Shape::Parallel, &kReqT1, &kR4}},
+    {nullptr, &kReqT3, {Shape::Sum, &kR2, &kReqT2, &kR7}},
+    {nullptr, &kReqT4, {Shape::Parallel, &kReqT3, &kR5}},
+    // With the load removed, R(eq2) is R5 alone (before R(eq3)'s line).
+    {nullptr, &kReq2, {Shape::Copy, &kR5}},
+};
+
+} // namespace
+
 void Working::note(TForm2& form) {
     const Circuit circuit = circuitNow(form);
-    struct Line {
-        vcl::TEdit* box;
-        const Quantity* symbol;
-        Formula formula;
-    };
     std::vector<Line> step;
     for (vcl::TEdit* box : written_.back()) {
         const BoxFormula bf = boxFormula(form, box, circuit);
         if (bf.symbol == nullptr) {
             continue;
         }
-        if (box == form.nmeR_Thev) { // the resistance seen from the load, built up
-            step.push_back({nullptr, &kReqT1, {Shape::Sum, &kR1, &kR6}});
-            step.push_back({nullptr, &kReqT2, {Shape::Parallel, &kReqT1, &kR4}});
-            step.push_back({nullptr, &kReqT3, {Shape::Sum, &kR2, &kReqT2, &kR7}});
-            step.push_back({nullptr, &kReqT4, {Shape::Parallel, &kReqT3, &kR5}});
+        for (int i = 0; box == form.nmeR_Thev && i < 4; ++i) {
+            step.push_back(kThevenin[i]);
         }
-        if (box == form.nmeReq3 && circuit == Circuit::LoadRemoved) { // R(eq2) is R5 alone
-            step.push_back({nullptr, &kReq2, {Shape::Copy, &kR5}});
+        if (box == form.nmeReq3 && circuit == Circuit::LoadRemoved) {
+            step.push_back(kThevenin[4]);
         }
         step.push_back({box, bf.symbol, bf.formula});
     }
@@ -524,11 +549,20 @@ void Working::note(TForm2& form) {
         const std::string result =
             l.box ? l.box->Text()
                   : actions::pattern(actions::kEquivalentKilohms, form.circuit.*l.symbol->value);
+        // A line still waiting for its box gives way to the box's new one; a
+        // line the same step of a run has noted already stays where it is.
         noted_.erase(std::remove_if(noted_.begin(), noted_.end(),
-                                    [&](const Noted& old) { return l.box && old.box == l.box; }),
+                                    [&](const Noted& old) {
+                                        return l.box && old.box == l.box && !old.shown;
+                                    }),
                      noted_.end());
-        noted_.push_back({l.box, lineFor(circuit, *l.symbol, l.formula, form.circuit, result),
-                          l.box == nullptr || l.box->Visible});
+        Noted n{l.box, lineFor(circuit, *l.symbol, l.formula, form.circuit, result),
+                l.box == nullptr || l.box->Visible};
+        if (std::none_of(noted_.begin(), noted_.end(), [&](const Noted& old) {
+                return old.line.circuit == n.line.circuit && old.line.text() == n.line.text();
+            })) {
+            noted_.push_back(std::move(n));
+        }
     }
 }
 

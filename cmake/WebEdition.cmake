@@ -5,14 +5,16 @@
 set(LADDER_WEB_DIR ${CMAKE_BINARY_DIR}/web)
 
 add_subdirectory(vcl/dom)
-ladder_edition(web vcl_dom app/web/startup_web.cpp)
+ladder_edition(web vcl_dom app/web/startup_web.cpp app/web/working_web.cpp)
 target_compile_options(edition_web PRIVATE -Os)
 target_compile_options(ladder_app PRIVATE -Os)
 target_compile_options(vcl PRIVATE -Os)
 
-# (emmalloc: the smaller allocator; the program allocates little.)
-set(LADDER_PAGE_LINK_OPTIONS -Oz -sMALLOC=emmalloc -lembind
-    -sEXPORTED_FUNCTIONS=_main,_ladderClick,_ladderLanguageChanged
+# (emmalloc: the smaller allocator; the program allocates little. No code
+# made at run time, and the browser's own text decoder.)
+set(LADDER_PAGE_LINK_OPTIONS -Oz -sMALLOC=emmalloc -lembind -sDYNAMIC_EXECUTION=0
+    -sTEXTDECODER=2 -sSUPPORT_ERRNO=0
+    -sEXPORTED_FUNCTIONS=_main,_ladderClick,_ladderLanguageChanged,_ladderResults
     -sINCOMING_MODULE_JS_API=onRuntimeInitialized,onAbort)
 add_executable(ladder_page app/web/main_web.cpp)
 target_link_libraries(ladder_page PRIVATE edition_web)
@@ -33,8 +35,9 @@ target_link_options(ladder_page_file PRIVATE ${LADDER_PAGE_LINK_OPTIONS} -sENVIR
 set_target_properties(ladder_page_file PROPERTIES OUTPUT_NAME ladder-file SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${LADDER_WEB_DIR})
 
-# The page's script, its manifest and icons (its style goes inside the page).
-foreach(file page.js manifest.webmanifest)
+# The page's manifest and icons (its style goes inside the page, and its
+# script is written without its comments, with the page).
+foreach(file manifest.webmanifest)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/web/${file} ${LADDER_WEB_DIR}/${file} COPYONLY)
 endforeach()
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${LADDER_WEB_DIR}/LICENSE.txt COPYONLY)
@@ -50,11 +53,12 @@ ladder_guide(${LADDER_WEB_DIR}/guide)
 # service worker that keeps all of it for use offline.
 file(STRINGS ${PROJECT_SOURCE_DIR}/po/LINGUAS LADDER_LANGUAGES REGEX "^[^#]")
 configure_file(${PROJECT_SOURCE_DIR}/packaging/web/index.html ${CMAKE_BINARY_DIR}/index.in.html @ONLY)
-set(page_inputs page.js manifest.webmanifest LICENSE.txt ladder-48.png ladder-192.png
-    ladder-512.png)
+set(page_inputs manifest.webmanifest LICENSE.txt ladder-48.png ladder-192.png ladder-512.png)
 list(TRANSFORM page_inputs PREPEND ${LADDER_WEB_DIR}/)
+list(APPEND page_inputs ${PROJECT_SOURCE_DIR}/packaging/web/page.js)
 find_program(NODE node REQUIRED)
 add_custom_command(OUTPUT ${LADDER_WEB_DIR}/index.html ${LADDER_WEB_DIR}/service-worker.js
+                          ${LADDER_WEB_DIR}/page.js
     COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/packaging/web/make_page.js
             $<TARGET_FILE:ladder_page_file> ${CMAKE_BINARY_DIR}/index.in.html ${LADDER_WEB_DIR}
             ${PROJECT_VERSION} en ${LADDER_LANGUAGES}

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <version>
+#include <vector>
 
 namespace model {
 
@@ -63,6 +64,75 @@ struct DecimalDigits {
     bool isZero() const { return digits.empty(); }
 };
 
+#if !(defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L)
+// A positive double as "d.ddddddddddddddddde[+-]x": its 18 most significant
+// decimal digits, rounded to nearest with ties to even on the exact value
+// (which a double always has: a whole number times a power of two), as
+// printf's "%.17e" writes it.
+std::string exactScientific(double value) {
+    int exponent = 0;
+    const double fraction = std::frexp(value, &exponent);
+    std::uint64_t whole = static_cast<std::uint64_t>(std::ldexp(fraction, 64 - 11));
+    exponent -= 64 - 11; // value = whole x 2^exponent
+    // The exact value as a whole number in base 10^9 (lowest first), times
+    // 10^point: a power of five for each power of two below one.
+    constexpr std::uint32_t kBase = 1000000000;
+    std::vector<std::uint32_t> limbs;
+    for (; whole != 0; whole /= kBase) {
+        limbs.push_back(static_cast<std::uint32_t>(whole % kBase));
+    }
+    const auto multiply = [&limbs](std::uint32_t factor) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : limbs) {
+            carry += std::uint64_t{limb} * factor;
+            limb = static_cast<std::uint32_t>(carry % kBase);
+            carry /= kBase;
+        }
+        for (; carry != 0; carry /= kBase) {
+            limbs.push_back(static_cast<std::uint32_t>(carry % kBase));
+        }
+    };
+    int point = 0;
+    for (int twos = exponent; twos > 0; twos -= std::min(twos, 29)) {
+        multiply(std::uint32_t{1} << std::min(twos, 29));
+    }
+    for (int fives = -exponent; fives > 0; fives -= std::min(fives, 13)) {
+        std::uint32_t factor = 1;
+        for (int i = std::min(fives, 13); i > 0; --i) {
+            factor *= 5;
+        }
+        multiply(factor);
+    }
+    point = std::min(exponent, 0);
+    std::string digits = std::to_string(limbs.back());
+    for (std::size_t i = limbs.size() - 1; i-- > 0;) {
+        const std::string limb = std::to_string(limbs[i]);
+        digits += std::string(9 - limb.size(), '0') + limb;
+    }
+    const int decimalExponent = static_cast<int>(digits.size()) - 1 + point;
+    // To 18 digits: up where the rest is above half, or half and the last
+    // kept digit odd.
+    if (digits.size() > 18) {
+        const char first = digits[18];
+        const bool rest = digits.find_first_not_of('0', 19) != std::string::npos;
+        const bool up = first > '5' || (first == '5' && (rest || (digits[17] - '0') % 2 == 1));
+        digits.resize(18);
+        int i = 17;
+        for (; up && i >= 0 && digits[at(i)] == '9'; --i) {
+            digits[at(i)] = '0';
+        }
+        if (up && i < 0) {
+            return "1." + std::string(17, '0') + "e" + std::to_string(decimalExponent + 1);
+        }
+        if (up) {
+            ++digits[at(i)];
+        }
+    }
+    digits.resize(18, '0');
+    return digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::to_string(decimalExponent);
+}
+#endif
+
 // The 18 most significant digits, the last rounded to nearest (ties to even
 // on the exact binary value), trailing zeros dropped.
 DecimalDigits eighteenDigits(double value) {
@@ -70,18 +140,17 @@ DecimalDigits eighteenDigits(double value) {
     if (value == 0) {
         return d;
     }
-    char buffer[64];
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                       std::chars_format::scientific, 17);
     const std::string text(buffer, result.ptr); // d.ddddddddddddddddde[+-]xx
 #else
     // Where the C++ library has no floating-point to_chars (WebAssembly's),
-    // the C library's printf gives the same digits: both round the exact
-    // binary value to nearest. A test compares the two forms' texts with the
-    // desktop's over many values.
-    std::snprintf(buffer, sizeof buffer, "%.17e", std::fabs(value));
-    const std::string text(buffer);
+    // the exact decimal value, rounded here the same way (and without the C
+    // library's printf, which would double the page's program). A test
+    // compares the two forms' texts with the desktop's over many values.
+    const std::string text = exactScientific(std::fabs(value));
 #endif
     const std::size_t e = text.find('e');
     for (std::size_t i = 0; i < e; ++i) { // the digits, whatever the separator

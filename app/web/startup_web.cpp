@@ -26,8 +26,8 @@ val byId(const char* id) {
 
 // The page's own texts in the window's language: its title, the line under
 // the window (with the licence's link where the translation puts it), the
-// page shown after EXIT, the hint to turn a phone and what to do where the
-// program cannot run.
+// page shown after EXIT, the hint to turn a phone, what to do where the
+// program cannot run, and the working's links and panel.
 void translatePage() {
     std::string tag = i18n::language();
     for (char& c : tag) {
@@ -53,6 +53,14 @@ void translatePage() {
     byId("valuesLink")["dataset"].set("copied", std::string(i18n::tr(N_("Link copied"))));
     byId("guideLink").set("textContent", std::string(i18n::tr(N_("How to use"))));
     byId("guideLink").set("href", "guide/" + i18n::language() + ".html");
+    const std::pair<const char*, const char*> working[] = {
+        {"workingLink", N_("Show the working")}, {"copyResultsLink", N_("Copy results")},
+        {"saveResultsLink", N_("Save results")}, {"workingTitle", N_("Working")},
+        {"workingCopy", N_("Copy")},             {"workingClose", N_("Close")},
+    };
+    for (const auto& [id, text] : working) {
+        byId(id).set("textContent", std::string(i18n::tr(text)));
+    }
     byId("cannotRun")
         .set("textContent", std::string(i18n::tr(N_("This browser does not run the program from a "
                                                     "folder: open the page from a web address, or "
@@ -71,6 +79,8 @@ void followRegionalSettings() {
     useDecimalSeparator(val::global("ladderDecimalSeparator")().as<std::string>());
 }
 
+void showWorkingOnPage(TForm2& form); // working_web.cpp
+
 // What was wrong with the start values in the page's address.
 std::vector<std::string> startValueProblems;
 
@@ -86,6 +96,7 @@ void startUp(vcl::TApplication& application) {
     onValuesTransferred([](const std::string& query) { val::global("ladderValuesLink")(query); });
     createMainWindow(application);
     valuesTransferred(Form2->transferredValues());
+    showWorkingOnPage(*Form2);
 }
 
 void reportStartProblems(vcl::TApplication& application) {

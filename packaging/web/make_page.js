@@ -107,7 +107,7 @@ function startState(program, language) {
     ladderValuesLink() {},
     ladderLanguages: () => [language],
     ladderDecimalSeparator: () => '.',
-    ladderFit() {}, ladderTakeOver() {}, ladderAnnounce() {}, ladderEnded() {}, ladderShowError() {},
+    ladderFit() {}, ladderTakeOver() {}, ladderWorking() {}, ladderAnnounce() {}, ladderEnded() {}, ladderShowError() {},
     ladderReady() {
       const form = element('form');
       const shown = form.children.filter((child) => child.style.display !== 'none');
@@ -116,7 +116,7 @@ function startState(program, language) {
       process.stdout.write(JSON.stringify({
         lang: documentElement.lang, title: globalThis.document.title,
         label: form.attributes.get('aria-label'), style: styleOf(form),
-        form: shown.map(html).join(''), texts,
+        form: shown.map(html).join(''), controls: shown.map((e) => [e.id, html(e)]), texts,
       }));
     },
   });
@@ -130,23 +130,46 @@ function formHtml(state) {
          `style="${state.style}">${state.form}</div>`;
 }
 
+// A style sheet or script without its comments (/* ... */, and // where a
+// line holds nothing else) and blank lines.
+function withoutComments(text) {
+  return text.replace(/\/\*[^]*?\*\//g, '').split('\n')
+    .filter((line) => line.trim() && !line.trim().startsWith('//')).join('\n') + '\n';
+}
+
 function main() {
   const [program, template, folder, version, ...languages] = process.argv.slice(2);
   const states = languages.map((language) => JSON.parse(execFileSync(
     process.execPath, [__filename, '--start-state', program, language], {encoding: 'utf8'})));
   const [english, ...others] = states;
-  // The others wait as text (the browser builds none of them); the page's
-  // start script puts the one in the student's language in the English
-  // one's place before it is drawn.
-  const templates = others.map((state) =>
-    `<script type="text/html" data-lang="${state.lang}" data-title="${escapeAttribute(state.title)}" ` +
-    `data-texts="${escapeAttribute(JSON.stringify(state.texts))}">` +
-    `${formHtml(state).replace(/<\/script/gi, '<\\/script')}</script>`).join('\n');
+  // The others each in a small script of their own (start-LANG.js), which
+  // the page loads before its first paint only for a student of that
+  // language: the controls that differ from the English ones (their
+  // captions, and the widths the captions take), which it puts in their
+  // place.
+  const ids = (state) => state.controls.map(([id]) => id).join(' ');
+  for (const state of others) {
+    const code = languages[states.indexOf(state)];
+    if (ids(state) !== ids(english)) throw new Error(`${code}: the start state shows other controls`);
+    const controls = {};
+    state.controls.forEach(([id, element], i) => {
+      if (element !== english.controls[i][1]) controls[id] = element;
+    });
+    fs.writeFileSync(path.join(folder, `start-${code}.js`),
+                     `ladderStartState=${JSON.stringify({lang: state.lang, title: state.title,
+                                                         label: state.label, texts: state.texts,
+                                                         controls})};\n`);
+  }
   let page = fs.readFileSync(template, 'utf8');
-  page = page.replace('<!--start state-->', `${formHtml(english)}\n${templates}`);
+  page = page.replace('<!--start state-->', formHtml(english))
+    .replace('[/*start languages*/]', JSON.stringify(languages.slice(1)));
   // The style inside the page: nothing to wait for before the first paint.
+  // The comments of the style and the scripts stay in their sources.
   page = page.replace('<link rel="stylesheet" href="ladder.css">',
-                      `<style>\n${fs.readFileSync(path.join(__dirname, 'ladder.css'), 'utf8')}</style>`);
+                      `<style>\n${withoutComments(fs.readFileSync(path.join(__dirname, 'ladder.css'), 'utf8'))}</style>`)
+    .replace(/(<script>)([^]*?)(<\/script>)/g, (_, open, script, close) => open + withoutComments(script) + close);
+  fs.writeFileSync(path.join(folder, 'page.js'),
+                   withoutComments(fs.readFileSync(path.join(__dirname, 'page.js'), 'utf8')));
   for (const [id, text] of Object.entries(english.texts)) {
     page = page.replace(new RegExp(`(id="${id}"[^>]*>)[^<]*`), (_, open) => open + escapeText(text));
   }
@@ -154,11 +177,13 @@ function main() {
 
   // The service worker keeps every file the page loads, under a name made of
   // the version and the files' own hash: a changed file is a new worker,
-  // which replaces the old files at the next visit with the network.
+  // which replaces the old files at the next visit with the network. (A
+  // language's start state is kept once the page has loaded it.)
   const files = ['./', 'index.html', 'page.js', 'ladder.js', 'ladder.wasm', 'ladder-48.png',
                  'ladder-192.png', 'ladder-512.png', 'manifest.webmanifest', 'LICENSE.txt'];
   const hash = crypto.createHash('sha256');
   for (const file of files.slice(1)) hash.update(fs.readFileSync(path.join(folder, file)));
+  for (const code of languages.slice(1)) hash.update(fs.readFileSync(path.join(folder, `start-${code}.js`)));
   const worker = fs.readFileSync(path.join(__dirname, 'service-worker.js'), 'utf8')
     .replace('@CACHE@', `ladder-${version}-${hash.digest('hex').slice(0, 12)}`)
     .replace('@FILES@', JSON.stringify(files));

@@ -243,6 +243,101 @@ document.getElementById('valuesLink').addEventListener('click', (event) => {
   }, () => { window.location.href = link.href; });
 });
 
+// The working (F2, "Show the working"): the program's lines, each circuit's
+// heading and its list; the newest lines are said by the panel's live region
+// and scrolled to. Escape closes the panel and the keyboard goes back.
+let ladderWorkingText = '';
+let focusBeforeWorking = null;
+function ladderWorking(text) {
+  const holder = document.getElementById('working');
+  const before = holder.querySelectorAll('li').length;
+  const content = document.createDocumentFragment();
+  let list = null;
+  for (const line of text.split('\n').filter(Boolean)) {
+    if (line.endsWith(':') && !line.includes(' = ')) {
+      const heading = document.createElement('h3');
+      heading.textContent = line;
+      list = document.createElement('ol');
+      content.append(heading, list);
+    } else {
+      const item = document.createElement('li');
+      item.textContent = line;
+      if (!list) content.append(list = document.createElement('ol'));
+      list.append(item);
+    }
+  }
+  holder.replaceChildren(content);
+  ladderWorkingText = text;
+  const items = holder.querySelectorAll('li');
+  if (!document.getElementById('workingPanel').hidden && items.length > before) {
+    items[items.length - 1].scrollIntoView({block: 'nearest'});
+    document.getElementById('workingNews').textContent =
+      Array.from(items).slice(before).map((item) => item.textContent).join('\n');
+  }
+}
+function ladderShowWorking(open) {
+  const panel = document.getElementById('workingPanel');
+  if (open === !panel.hidden) return;
+  panel.hidden = !open;
+  document.documentElement.classList.toggle('working-open', open);
+  document.getElementById('workingLink').setAttribute('aria-expanded', String(open));
+  ladderFit();
+  if (open) {
+    focusBeforeWorking = document.activeElement;
+    document.getElementById('working').focus();
+  } else if (focusBeforeWorking && focusBeforeWorking.focus) {
+    focusBeforeWorking.focus();
+  }
+}
+function ladderCopyText(text, message) {
+  if (!navigator.clipboard) return;
+  navigator.clipboard.writeText(text).then(() => ladderAnnounce(message), () => {});
+}
+// The results as a file the browser downloads, with the byte-order mark the
+// program wrote (which reading its text into the page drops).
+function ladderDownload(name, text) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob(['\ufeff' + text.replace(/^\ufeff/, '')],
+                                           {type: 'text/csv;charset=utf-8'}));
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+}
+const ladderLinks = {
+  workingLink: () => ladderShowWorking(document.getElementById('workingPanel').hidden),
+  workingClose: () => ladderShowWorking(false),
+  workingCopy: () => ladderCopyText(ladderWorkingText, document.getElementById('workingCopy').textContent),
+  copyResultsLink: () => ladderRunning && Module._ladderResults(0),
+  saveResultsLink: () => ladderRunning && Module._ladderResults(1),
+};
+for (const [id, action] of Object.entries(ladderLinks)) {
+  document.getElementById(id).addEventListener('click', (event) => {
+    event.preventDefault();
+    action();
+  });
+}
+document.addEventListener('keydown', (event) => {
+  const panel = document.getElementById('workingPanel');
+  const inPanel = panel.contains(document.activeElement);
+  if (event.key === 'F2') {
+    event.preventDefault();
+    ladderShowWorking(panel.hidden || !inPanel ? true : false);
+    if (!panel.hidden && !inPanel) document.getElementById('working').focus();
+  } else if (event.key === 'Escape' && inPanel) {
+    event.preventDefault();
+    ladderShowWorking(false);
+  } else if (inPanel && (event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'c' &&
+             !String(window.getSelection())) {
+    event.preventDefault();
+    ladderLinks.workingCopy();
+  } else if ((event.ctrlKey || event.metaKey) && event.shiftKey && event.key.toLowerCase() === 'c') {
+    event.preventDefault();
+    ladderLinks.copyResultsLink();
+  }
+});
+
 // The program could not start (a browser that refuses to run it from a
 // folder, or a file missing): the page says what to do instead.
 function ladderCannotRun() {

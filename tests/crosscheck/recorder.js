@@ -7,7 +7,8 @@
 // cannot see is skipped, and says so.
 //
 // A driver answers state() with {controls: [{name, shown, enabled, checked?,
-// fill?: [r, g, b], readOnly?, text?, caption?, need?, room?}], errors: [text]}
+// fill?: [r, g, b], readOnly?, text?, caption?, need?, room?}], errors: [text],
+// working: [line]} (the working: each circuit's heading and its lines)
 // (the error boxes shown since the last state; need and room are a caption's
 // width and its control's in pixels, which the fit test reads), and performs
 // click(name) and type(name, text) as a user would. nativeProgram() is the driver of a test program that answers
@@ -23,7 +24,7 @@ function parseStep(step) {
   return {verb, name, text: step.slice(verb.length + name.length + 2)};
 }
 
-function stateLines({controls, errors}) {
+function stateLines({controls, errors, working = []}) {
   const lines = controls.map((c) => {
     let line = `${c.name}|${c.shown ? 'shown' : 'hidden'}|${c.enabled ? 'enabled' : 'disabled'}`;
     if (c.checked !== undefined) line += `|${c.checked ? 'checked' : 'unchecked'}`;
@@ -31,7 +32,8 @@ function stateLines({controls, errors}) {
     if (c.caption !== undefined) line += `|${c.caption}`;
     return line;
   });
-  return [...lines.sort(), ...errors.map((error) => `error|${error}`)];
+  return [...lines.sort(), ...errors.map((error) => `error|${error}`),
+          ...working.map((line) => `working|${line}`)];
 }
 
 async function record(script, driver) {

@@ -71,7 +71,9 @@ function pageDriver(page) {
         // after the key: wait for it, as a student's next click would.
         await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
       }
-      return {controls, errors};
+      // The working as the panel holds it: each heading, then its lines.
+      const working = await page.$$eval('#working h3, #working li', (all) => all.map((e) => e.textContent));
+      return {controls, errors, working};
     },
     click: centre,
     // Into the box as the student does: click it, wait until the keyboard is

@@ -104,15 +104,19 @@ report(async () => {
   }
 
   // What a visit loads: every file of the folder but the copy of the program
-  // for a page opened from disk and the guide (opened on demand).
+  // for a page opened from disk and the guide (opened on demand), and of the
+  // languages' start states the largest (a visit loads its language's alone).
   const folder = path.resolve(process.argv[2]);
-  let compressed = 0;
+  let compressed = 0, language = 0;
   for (const name of fs.readdirSync(folder)) {
     const file = path.join(folder, name);
     if (name !== 'ladder-file.js' && fs.statSync(file).isFile()) {
-      compressed += zlib.gzipSync(fs.readFileSync(file), {level: 9}).length;
+      const size = zlib.gzipSync(fs.readFileSync(file), {level: 9}).length;
+      if (/^start-.*\.js$/.test(name)) language = Math.max(language, size);
+      else compressed += size;
     }
   }
+  compressed += language;
   expect(`at most 100 KB compressed (${compressed} bytes)`, compressed <= 100000, true);
   return 'ok: the page draws the program\'s start state at once, and nothing done before the program is lost';
 });

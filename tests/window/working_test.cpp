@@ -88,6 +88,7 @@ TEST_F(Working, F2OpensItBesideTheWindowAndItFollowsTheSteps) {
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines[0], "The whole ladder:");
     EXPECT_EQ(lines[1], "R(eq1) = R3 + RL + R8 = 5.1 K + 3.9 K + 4.7 K = 13.7 K");
+    EXPECT_TRUE(lines[2].startsWith("R(eq2) = ")) << "the steps out of order: " << lines[2].toStdString();
     EXPECT_TRUE(lines.contains("IT = Source ÷ RT = 18 V ÷ 40.96 K = .439 ma"))
         << lines.join("\n").toStdString();
 

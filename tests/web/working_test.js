@@ -1,0 +1,155 @@
+// The working and the results on the page, as a student uses them: F2 and
+// the link "Show the working" open the panel (id="working", one li a line)
+// beside the window on a wide screen, below it on a tall one and as a sheet
+// over it on a phone; its lines follow the steps; Escape closes it and the
+// keyboard goes back; Ctrl+C in it and its Copy button copy the whole
+// working; "Copy results" puts the table on the clipboard and "Save results"
+// downloads it as CSV for the region's spreadsheet (comma under ".",
+// semicolon under ","); printing with the panel open gives the working a
+// page of its own.
+//
+//   node working_test.js PATH/TO/web-folder
+'use strict';
+const {execFileSync} = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+require('./prepared.js').requirePrepared(path.resolve(process.argv[2]));
+const {serve, launch, openProgram} = require('./browser.js');
+const {expect, check, click, report} = require('../lib/checks.js');
+
+const lines = (page) => page.$$eval('#working li', (all) => all.map((e) => e.textContent));
+const panelShown = (page) => page.$eval('#workingPanel', (e) => !e.hidden && e.checkVisibility());
+const rect = (page, id) => page.$eval('#' + id, (e) => {
+  const r = e.getBoundingClientRect();
+  return {left: r.left, top: r.top, right: r.right, bottom: r.bottom};
+});
+const overlap = (a, b) => a.left < b.right - 1 && b.left < a.right - 1 && a.top < b.bottom - 1 && b.top < a.bottom - 1;
+// The browser window at a size, once the page has fitted itself to it.
+async function resize(page, width, height) {
+  await page.setViewport({width, height});
+  await page.waitForFunction((w, h) => window.innerWidth === w && window.innerHeight === h, {}, width, height);
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
+}
+const clipboard = (page) => page.evaluate(() => navigator.clipboard.readText());
+
+// The working's text as the panel shows it: each heading, then its lines.
+const shownText = (page) => page.$$eval('#working h3, #working li',
+                                        (all) => all.map((e) => e.textContent + '\n').join(''));
+
+report(async () => {
+  const server = await serve(path.resolve(process.argv[2]));
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await launch();
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'ladder-downloads-'));
+  try {
+    await browser.defaultBrowserContext().overridePermissions(url, ['clipboard-read', 'clipboard-write',
+                                                                    'clipboard-sanitized-write']);
+    const page = await openProgram(browser, url);
+    await resize(page, 1600, 900);
+    expect('no lines before a step', (await lines(page)).length, 0);
+    await click(page, 'btnComputeALL');
+
+    // F2 opens the panel beside the window, the keyboard in it.
+    await page.keyboard.press('F2');
+    check('F2 shows the working', await panelShown(page));
+    expect('the keyboard in the working', await page.evaluate(() => document.activeElement.id), 'working');
+    const shown = await lines(page);
+    expect('the first line', shown[0], 'R(eq1) = R3 + RL + R8 = 5.1 K + 3.9 K + 4.7 K = 13.7 K');
+    expect('its heading', await page.$eval('#working h3', (e) => e.textContent), 'The whole ladder:');
+    expect('beside the window', await page.$eval('#workingPanel', (e) => e.className), 'beside');
+    check('the panel leaves the window whole', !overlap(await rect(page, 'workingPanel'), await rect(page, 'form')));
+
+    // The next step's lines join while it is open.
+    await click(page, 'btnCompute_EOC');
+    const after = await lines(page);
+    check('EOC joins', after.length > shown.length && after[after.length - 1].startsWith('EOC = E(R5) = '),
+          after[after.length - 1]);
+    expect('EOC as the box shows it', after[after.length - 1].endsWith(
+      await page.$eval('#nmeEOC', (e) => e.value)), true);
+
+    // Ctrl+C in the working, and its Copy button: the whole working.
+    await page.evaluate(() => navigator.clipboard.writeText(''));
+    await page.focus('#working');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('c');
+    await page.keyboard.up('Control');
+    await page.waitForFunction(() => navigator.clipboard.readText().then((t) => t !== ''));
+    expect('Ctrl+C copies the working', await clipboard(page), await shownText(page));
+    await page.evaluate(() => navigator.clipboard.writeText(''));
+    await click(page, 'workingCopy');
+    await page.waitForFunction(() => navigator.clipboard.readText().then((t) => t !== ''));
+    expect('Copy copies the working', await clipboard(page), await shownText(page));
+
+    // Escape closes it and the keyboard goes back; the link opens it again.
+    await page.focus('#working');
+    await page.keyboard.press('Escape');
+    check('Escape closes the working', !(await panelShown(page)));
+    await click(page, 'workingLink');
+    check('the link shows the working', await panelShown(page));
+    expect('the link says so', await page.$eval('#workingLink', (e) => e.getAttribute('aria-expanded')), 'true');
+
+    // Printed with the panel open: the window, then the working on a page of its own.
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ladder-print-'));
+    fs.writeFileSync(path.join(folder, 'page.pdf'), await page.pdf({format: 'A4', preferCSSPageSize: true}));
+    const text = execFileSync('pdftotext', ['-layout', path.join(folder, 'page.pdf'), '-'], {encoding: 'utf8'});
+    const pages = text.split('\f');
+    check('printed on two pages or more', pages.length >= 3, `${pages.length - 1} pages`);
+    check('the working on the second page', pages[1].includes('The whole ladder:') &&
+          pages[1].includes('R(eq1) = R3 + RL + R8 = 5.1 K + 3.9 K + 4.7 K = 13.7 K'), pages[1].slice(0, 200));
+    fs.rmSync(folder, {recursive: true});
+
+    // A tall screen: below the window; a phone: a sheet over the window's lower half.
+    await resize(page, 900, 1200);
+    expect('below the window on a tall screen', await page.$eval('#workingPanel', (e) => e.className), 'below');
+    check('below leaves the window whole', !overlap(await rect(page, 'workingPanel'), await rect(page, 'form')));
+    await resize(page, 390, 844);
+    expect('a sheet on a phone', await page.$eval('#workingPanel', (e) => e.className), 'sheet');
+    const sheet = await rect(page, 'workingPanel');
+    expect('the sheet at the bottom', Math.round(sheet.bottom), 844);
+    await resize(page, 1600, 900);
+
+    // Copy results: a header and eleven rows; before the power display, no powers.
+    await page.evaluate(() => navigator.clipboard.writeText(''));
+    await click(page, 'copyResultsLink');
+    await page.waitForFunction(() => navigator.clipboard.readText().then((t) => t !== ''));
+    const rows = (await clipboard(page)).split('\n').filter(Boolean);
+    expect('result rows', rows.length, 11);
+    expect('the header', rows[0], 'Element\tR (kΩ)\tV (V)\tI (mA)\tP (mW)');
+    expect('R1, with the load removed', rows[2], `R1\t12\t${await page.$eval('#nmeER1', (e) => e.value.replace(' V', ''))
+      .then((v) => v.startsWith('.') ? '0' + v : v)}\t${await page.$eval('#nmeIR1', (e) => e.value.replace(' ma', ''))
+      .then((v) => v.startsWith('.') ? '0' + v : v)}\t`);
+
+    // Save results: a CSV file, in English with "," between cells, in German with ";".
+    const cdp = await page.target().createCDPSession();
+    await cdp.send('Page.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+    await click(page, 'saveResultsLink');
+    const file = path.join(downloads, 'ladder-results.csv');
+    for (let i = 0; i < 50 && !fs.existsSync(file); ++i) await new Promise((done) => setTimeout(done, 100));
+    const bytes = fs.readFileSync(file);
+    expect('UTF-8 with its byte-order mark', bytes.subarray(0, 3).toString('hex'), 'efbbbf');
+    const csv = bytes.toString('utf8').slice(1).split('\r\n').filter(Boolean);
+    expect('the CSV header', csv[0], 'Element,R (kΩ),V (V),I (mA),P (mW)');
+    expect('the CSV holds the copied rows', csv.map((row) => row.replace(/,/g, '\t')).join('\n'), rows.join('\n'));
+    await page.close();
+
+    fs.rmSync(file);
+    const german = await openProgram(browser, url, 'de-DE');
+    await click(german, 'btnComputeALL');
+    const germanCdp = await german.target().createCDPSession();
+    await germanCdp.send('Page.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+    await click(german, 'saveResultsLink');
+    for (let i = 0; i < 50 && !fs.existsSync(file); ++i) await new Promise((done) => setTimeout(done, 100));
+    const germanRows = fs.readFileSync(file, 'utf8').slice(1).split('\r\n');
+    expect('the German header', germanRows[0], 'Bauteil;R (kΩ);U (V);I (mA);P (mW)');
+    expect('R1 in German', germanRows[2], 'R1;12;5,273;0,439;');
+    expect('no page errors', page.problems.concat(german.problems).join('; '), '');
+    await german.close();
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(downloads, {recursive: true, force: true});
+  }
+  return 'ok: the working opens by F2 and its link, follows the steps, copies, prints on its own page, ' +
+         'and fits wide, tall and phone screens; the results copy and download as CSV in English and German';
+});
