@@ -24,6 +24,7 @@ ladder_edition(windows vcl_win32 app/windows/startup_windows.cpp app/windows/zoo
 set_source_files_properties(app/windows/main_windows.cpp app/windows/startup_windows.cpp
                             app/windows/command_line_windows.cpp app/windows/zoom_windows.cpp
                             app/windows/print_windows.cpp app/windows/guide_windows.cpp
+                            app/windows/working_windows.cpp
                             app/startup.cpp app/start_values.cpp app/catalogue.cpp
                             app/command_line.cpp app/results.cpp app/working.cpp
                             app/accessibility.cpp app/i18n.cpp ${LADDER_CATALOGUES} app/zoom.cpp
@@ -34,6 +35,7 @@ add_executable(Ladder WIN32
     app/windows/command_line_windows.cpp
     app/windows/print_windows.cpp
     app/windows/guide_windows.cpp
+    app/windows/working_windows.cpp
     ${CMAKE_BINARY_DIR}/Ladder.rc
     ${CMAKE_BINARY_DIR}/Ladder.ico
 )

@@ -1,7 +1,7 @@
 // The Windows edition: the command line (the language, the start values,
 // --help and --version), the application object, the one window fitted to
 // the screen and following the zoom keys, F1 for the guide and Ctrl+P to
-// print, the message loop. Where Windows cannot make the window, a message
+// print, the working and the context menu, the message loop. Where Windows cannot make the window, a message
 // box says what failed.
 
 #include "app/form2.h"
@@ -71,8 +71,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         // The program's own window fits the screen, takes its scale and zooms;
         // the test program, started the same way, opens as on a first start
         // (app/windows/zoom_windows.h), whatever zoom a user chose.
-        app::followZoom(*Form2, *Form2->StatusBar1);
+        app::ZoomFollower& zoom = app::followZoom(*Form2, *Form2->StatusBar1);
         vcl::native::onMessages(takeWindowKey);
+        app::addWorkingAndMenu(application, zoom);
         application.Run();
     } catch (const std::exception& error) {
         const std::string text = std::string("Ladder cannot start: ") + error.what();

@@ -8,6 +8,7 @@
 
 #include "app/i18n.h"
 #include "app/windows/program_windows.h"
+#include "win32_backend.h"
 
 #include <windows.h>
 
@@ -73,6 +74,35 @@ struct PrintDialog : PRINTDLGW {
     }
 };
 
+// The working, from a new page on: its title and its lines as its window
+// lists them, in a font of a 60th of the page's height, as many pages as
+// they take.
+bool printWorking(HDC printer, int pageWidth, int pageHeight) {
+    const int lineHeight = std::max(1, pageHeight / 60);
+    const HFONT font = CreateFontW(-lineHeight * 4 / 5, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                   DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                   DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
+    const std::string text = std::string(i18n::tr(N_("Working"))) + "\n\n" + workingText();
+    bool printed = true, started = false;
+    int top = 0;
+    for (std::size_t at = 0, end; printed && (end = text.find('\n', at)) != std::string::npos;
+         at = end + 1) {
+        if (!started || top + lineHeight > pageHeight) {
+            printed = (!started || EndPage(printer) > 0) && StartPage(printer) > 0;
+            SelectObject(printer, font);
+            started = true;
+            top = 0;
+        }
+        const std::wstring line = vcl::native::wide(text.substr(at, end - at));
+        RECT box{0, top, pageWidth, pageHeight};
+        top += std::max(lineHeight, DrawTextW(printer, line.c_str(), static_cast<int>(line.size()), &box,
+                                              DT_WORDBREAK | DT_NOPREFIX | DT_NOCLIP));
+    }
+    printed = printed && EndPage(printer) > 0;
+    DeleteObject(font);
+    return printed;
+}
+
 // Puts the picture on the printer's one page, as large as the page allows
 // in the picture's own proportions (on paper: a printer's dots need not be
 // square), centred.
@@ -99,7 +129,11 @@ void printPage(HDC printer, const Picture& picture, const wchar_t* title) {
                                        (pageHeight - shownHeight) / 2, shownWidth, shownHeight, 0,
                                        0, width, height, picture.pixels.data(), &picture.format,
                                        DIB_RGB_COLORS, SRCCOPY) != static_cast<int>(GDI_ERROR);
-    printed = printed && EndPage(printer) > 0 && EndDoc(printer) > 0;
+    printed = printed && EndPage(printer) > 0;
+    if (printed && openWorkingWindow() != nullptr) {
+        printed = printWorking(printer, pageWidth, pageHeight);
+    }
+    printed = printed && EndDoc(printer) > 0;
     if (!printed) {
         AbortDoc(printer);
         cannotPrint();

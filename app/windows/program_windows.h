@@ -1,10 +1,16 @@
 #pragma once
 
 // What the program Ladder.exe does beyond the window every edition shares:
-// its command line, printing the window (Ctrl+P) and opening the guide (F1).
-// The test program, made from the same window, has none of it.
+// its command line, printing the window (Ctrl+P), opening the guide (F1), and
+// the working's window with the context menu. The test program, made from
+// the same window, has none of it.
+
+#include "app/zoom.h"
+#include "application.h"
 
 #include <windows.h>
+
+#include <string>
 
 namespace app {
 
@@ -32,5 +38,14 @@ void printWindow(HWND window);
 // with. Throws std::runtime_error, naming where it looked, where there is no
 // guide, and naming the file where nothing opened it.
 void openGuide(HWND window);
+
+// F2 opens the working beside the window (Escape closes it, Ctrl+C in it
+// copies it), Ctrl+Shift+C copies the results, Ctrl+S saves them, and the
+// context menu (right click, the Menu key, Shift+F10) holds these with
+// printing, the guide and the zoom (working_windows.cpp).
+void addWorkingAndMenu(vcl::TApplication& application, ZoomFollower& zoom);
+// The working's window where it is open, else null; and the working's text.
+HWND openWorkingWindow();
+std::string workingText();
 
 } // namespace app

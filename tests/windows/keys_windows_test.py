@@ -122,6 +122,19 @@ def printing(program, env, output):
              open(output, "rb").read().rstrip().endswith(b"%%EOF"))
     with open(output, encoding="latin-1") as printed:
         check_page(printed.read(), seen)
+
+    # With the working's window open (F2), the working follows on its own page.
+    os.remove(output)
+    press(window, env, "F2")
+    wait_for("the working's window", lambda: visible(env, "--name", "^Working$"))
+    press(window, env, "ctrl+p")
+    press(dialog(env, "Print", "the print dialog with the working open"), env, "Return")
+    wait_for("the printed pages", lambda: os.path.exists(output) and
+             open(output, "rb").read().rstrip().endswith(b"%%EOF"))
+    with open(output, encoding="latin-1") as printed:
+        pages = len(re.findall(r"^%%Page: ", printed.read(), re.M))
+    if pages != 2:
+        sys.exit(f"FAIL: with the working open, {pages} pages printed, expected 2")
     close(app, window, env)
 
 

@@ -2,8 +2,8 @@
 
 // What the Windows edition and its test program may know of the Win32
 // backend: the window behind a handle of the layer, the news that the user's
-// regional settings changed, the keys, the mouse wheel and the screens' news
-// for the edition to look at first, a control's tooltip, and the layer's
+// regional settings changed, the keys, the mouse wheel, the context menu's
+// request and the screens' news for the edition to look at first, a control's tooltip, and the layer's
 // texts (UTF-8) as Windows' own (UTF-16) and back.
 
 #include "native.h"
@@ -24,7 +24,9 @@ void onSettingsChanged(std::function<void()> reread);
 // area's WM_SETTINGCHANGE (SPI_SETWORKAREA), WM_EXITSIZEMOVE (the user
 // moved it, perhaps onto another screen) and WM_DPICHANGED (its monitor's
 // scale changed, or it went to a monitor of another scale; one that takes it
-// places the window). Several may look, in the order they were given.
+// places the window), and WM_CONTEXTMENU (a right click, the Menu key or
+// Shift+F10 on the window or a control without a menu of its own). Several
+// may look, in the order they were given.
 void onMessages(bool (*take)(const MSG&));
 // Shows `tip` while the pointer rests on the widget.
 void setToolTip(Widget* widget, const std::string& tip);

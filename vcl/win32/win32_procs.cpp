@@ -190,6 +190,11 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
+    case WM_CONTEXTMENU: // a right click, the Menu key or Shift+F10 on the window or a control
+        if (takenByEdition(MSG{hwnd, message, wParam, lParam, 0, {}})) {
+            return 0;
+        }
+        break;
     case WM_CLOSE:
         DestroyWindow(hwnd);
         return 0;
