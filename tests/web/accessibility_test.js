@@ -372,6 +372,17 @@ report(async () => {
       }
     }
 
+    // With the working's panel open (F2): its headings and lines read in order,
+    // its new lines told by its own live region; then Escape closes it.
+    await page.keyboard.press('F2');
+    check('F2 opens the working', await page.$eval('#workingPanel', (e) => e.checkVisibility()));
+    await audit(page, 'working open');
+    expect('the working\'s live region is polite',
+           await page.$eval('#workingNews', (e) => e.getAttribute('aria-live')), 'polite');
+    check('the working lists the lines', (await page.$$('#working li')).length > 0);
+    await page.keyboard.press('Escape');
+    check('Escape closes the working', !(await page.$eval('#workingPanel', (e) => e.checkVisibility())));
+
     // The focus ring on a box of every colour shown, an option button, the
     // check box and the push button, with the window at its size and at half.
     const boxes = await page.evaluate(() => {
