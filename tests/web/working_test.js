@@ -18,6 +18,10 @@ require('./prepared.js').requirePrepared(path.resolve(process.argv[2]));
 const {serve, launch, openProgram} = require('./browser.js');
 const {expect, check, click, report} = require('../lib/checks.js');
 
+// A CSV file as the region's spreadsheet reads it (tests/lib/spreadsheet.py).
+const spreadsheet = (file, region) => JSON.parse(execFileSync(
+  'python3', [path.join(__dirname, '..', 'lib', 'spreadsheet.py'), file, region], {encoding: 'utf8'}));
+
 const lines = (page) => page.$$eval('#working li', (all) => all.map((e) => e.textContent));
 const panelShown = (page) => page.$eval('#workingPanel', (e) => !e.hidden && e.checkVisibility());
 const rect = (page, id) => page.$eval('#' + id, (e) => {
@@ -131,6 +135,10 @@ report(async () => {
     const csv = bytes.toString('utf8').slice(1).split('\r\n').filter(Boolean);
     expect('the CSV header', csv[0], 'Element,R (kΩ),V (V),I (mA),P (mW)');
     expect('the CSV holds the copied rows', csv.map((row) => row.replace(/,/g, '\t')).join('\n'), rows.join('\n'));
+    // As the region's spreadsheet reads it: numbers, not text or dates.
+    const read = spreadsheet(file, 'en');
+    expect('R1 in the spreadsheet', JSON.stringify(read[2]), JSON.stringify(
+      ['R1', {number: 12}, ...rows[2].split('\t').slice(2, 4).map((n) => ({number: Number(n)}))]));
     await page.close();
 
     fs.rmSync(file);
@@ -143,6 +151,8 @@ report(async () => {
     const germanRows = fs.readFileSync(file, 'utf8').slice(1).split('\r\n');
     expect('the German header', germanRows[0], 'Bauteil;R (kΩ);U (V);I (mA);P (mW)');
     expect('R1 in German', germanRows[2], 'R1;12;5,273;0,439;');
+    expect('R1 in the German spreadsheet', JSON.stringify(spreadsheet(file, 'de')[2]),
+           JSON.stringify(['R1', {number: 12}, {number: 5.273}, {number: 0.439}]));
     expect('no page errors', page.problems.concat(german.problems).join('; '), '');
     await german.close();
   } finally {

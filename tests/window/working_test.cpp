@@ -14,10 +14,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -269,44 +271,21 @@ bool saveResults(QWidget* window, const QString& path) {
     return answered;
 }
 
-// The numbers LibreOffice Calc reads from the file, opened as the
-// spreadsheet of the region opens a CSV file (its separator and language),
-// row by row; non-numbers as they stand.
-QStringList readBySpreadsheet(const QString& csv, const QString& filter, const QString& folder) {
-    const int status = QProcess::execute(
-        "soffice", {"--headless", "-env:UserInstallation=file://" + folder + "/profile",
-                    "--infilter=" + filter, "--convert-to", "fods", "--outdir", folder, csv});
-    if (status != 0) {
-        return {"soffice failed"};
+// The file as the region's spreadsheet opens it (tests/lib/spreadsheet.py:
+// LibreOffice Calc without a display), a row a line, cells joined by "|", a
+// number as "=" and its value.
+QStringList readBySpreadsheet(const QString& csv, const QString& region) {
+    QProcess calc;
+    calc.start("python3", {QStringLiteral(LADDER_SOURCE_DIR "/tests/lib/spreadsheet.py"), csv, region});
+    if (!calc.waitForFinished(240000) || calc.exitCode() != 0) {
+        return {"the spreadsheet did not read it: " + QString::fromUtf8(calc.readAllStandardError())};
     }
-    QFile fods(QFileInfo(QDir(folder), QFileInfo(csv).completeBaseName() + ".fods").filePath());
-    if (!fods.open(QIODevice::ReadOnly)) {
-        return {"no converted file"};
-    }
-    const QString xml = QString::fromUtf8(fods.readAll());
     QStringList rows;
-    static const QRegularExpression rowPattern("<table:table-row[^>]*>(.*?)</table:table-row>",
-                                               QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression cellPattern(
-        "<table:table-cell([^>]*?)(?:/>|>(.*?)</table:table-cell>)",
-        QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression valuePattern("office:value=\"([^\"]*)\"");
-    static const QRegularExpression repeatPattern("table:number-columns-repeated=\"(\\d+)\"");
-    static const QRegularExpression textPattern("<text:p>(.*?)</text:p>");
-    for (auto row = rowPattern.globalMatch(xml); row.hasNext();) {
+    for (const QJsonValue row : QJsonDocument::fromJson(calc.readAllStandardOutput()).array()) {
         QStringList cells;
-        for (auto cell = cellPattern.globalMatch(row.next().captured(1)); cell.hasNext();) {
-            const auto c = cell.next();
-            const auto value = valuePattern.match(c.captured(1));
-            const auto repeat = repeatPattern.match(c.captured(1));
-            const QString shown = value.hasMatch() ? "=" + value.captured(1)
-                                                   : textPattern.match(c.captured(2)).captured(1);
-            for (int i = 0; i < (repeat.hasMatch() ? repeat.captured(1).toInt() : 1); ++i) {
-                cells << shown;
-            }
-        }
-        while (!cells.isEmpty() && cells.last().isEmpty()) {
-            cells.removeLast();
+        for (const QJsonValue cell : row.toArray()) {
+            cells << (cell.isObject() ? "=" + QString::number(cell.toObject()["number"].toDouble())
+                                      : cell.toString());
         }
         rows << cells.join("|");
     }
@@ -318,8 +297,8 @@ TEST_F(Working, SaveResultsWritesCsvTheRegionsSpreadsheetReads) {
     clickAll({f->btnComputeALL, f->btnShow_Power_Values});
     // "." (a comma between cells, English) and "," (a semicolon, German).
     const struct {
-        QString separator, filter;
-    } regions[] = {{".", "CSV:44,34,76,1,,1033"}, {",", "CSV:59,34,76,1,,1031"}};
+        QString separator, region;
+    } regions[] = {{".", "en"}, {",", "de"}};
     for (const auto& region : regions) {
         app::useDecimalSeparator(region.separator.toStdString());
         if (region.separator == ",") {
@@ -335,7 +314,7 @@ TEST_F(Working, SaveResultsWritesCsvTheRegionsSpreadsheetReads) {
         EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 with its byte-order mark";
         EXPECT_TRUE(bytes.contains("\r\n"));
 
-        const QStringList rows = readBySpreadsheet(path, region.filter, folder.path());
+        const QStringList rows = readBySpreadsheet(path, region.region);
         ASSERT_EQ(rows.size(), 11) << rows.join("\n").toStdString();
         EXPECT_EQ(rows[0], "Element|R (kΩ)|V (V)|I (mA)|P (mW)");
         EXPECT_EQ(rows[1], "Source||=18|=0.439|=7.91");

@@ -19,6 +19,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
 from ladder_window import COMPUTE_ALL  # noqa: E402
+from spreadsheet import read  # noqa: E402
 from wine_program import close, end_all, start, visible  # noqa: E402
 from xscreen import geometry, keys, run, wait_for  # noqa: E402
 
@@ -105,6 +106,10 @@ def main():
                 data[3:].decode().split("\r\n")[:3] != [rows[0].replace("\t", ","), rows[1].replace("\t", ","),
                                                        rows[2].replace("\t", ",")]:
             failures.append(f"the saved file holds {data[:200]!r}")
+        cells = read(saved, "en")
+        expected_r1 = ["R1", {"number": 12.0}, {"number": 5.273}, {"number": 0.439}]
+        if cells[2][:4] != expected_r1:
+            failures.append(f"the spreadsheet reads R1 as {cells[2]}, expected {expected_r1}")
         close(app, window, env)
     finally:
         end_all()
