@@ -12,8 +12,8 @@ namespace app {
 
 namespace {
 
-constexpr const char* kUsage = " Ladder [--help] [--version] [--lang CODE] [--source V] [--r1 R] "
-                               "... [--r8 R] [--rl R]";
+constexpr const char* kUsage = " Ladder [--help] [--version] [--lang CODE] [--exercise N] "
+                               "[--source V] [--r1 R] ... [--r8 R] [--rl R]";
 
 // The column the options' texts start in.
 constexpr std::size_t kHelpColumn = 17;
@@ -33,7 +33,7 @@ struct Given {
 };
 
 bool takesValue(const std::string& name) {
-    return name == "lang" || startValueIndex(name) < kStartValueCount;
+    return name == "lang" || name == "exercise" || startValueIndex(name) < kStartValueCount;
 }
 
 bool listed(const std::vector<std::string>& names, const std::string& name) {
@@ -51,6 +51,8 @@ const std::vector<CommandLineOption>& commandLineOptions() {
         {"-h, --help", N_("Show this help and exit.")},
         {"-v, --version", N_("Show the version and exit.")},
         {"--lang CODE", N_("Show the window in this language (%1); without it, in the user's.")},
+        {"--exercise N",
+         N_("Start with exercise N's values (1 to 99999): the same ladder for the same N everywhere.")},
         {"--source V", N_("Start with this source voltage, in volts.")},
         {"--r1 R ... --r8 R, --rl R", N_("Start with these resistances, in kilo-ohms.")},
     };
@@ -140,7 +142,19 @@ CommandLineAnswer readCommandLine(const std::vector<std::string>& arguments,
     if (given("h") || given("v")) {
         return {-1, given("h") ? commandLineHelp() : "Ladder " LADDER_VERSION "\n", {}};
     }
+    // An exercise first: the values given beside it replace its own.
     StartValues values;
+    std::optional<int> exercise;
+    for (const Given& option : options) {
+        if (option.name == "exercise") {
+            try {
+                exercise = readExercise("--exercise", *option.value);
+                values = exerciseValues(*exercise);
+            } catch (const std::invalid_argument& bad) {
+                return mistake(bad.what(), false);
+            }
+        }
+    }
     for (const Given& option : options) {
         if (const std::size_t i = startValueIndex(option.name); i < kStartValueCount) {
             try {
@@ -150,7 +164,7 @@ CommandLineAnswer readCommandLine(const std::vector<std::string>& arguments,
             }
         }
     }
-    setStartValues(values);
+    setStartValues(values, exercise);
     return {};
 }
 

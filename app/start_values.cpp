@@ -1,6 +1,7 @@
 #include "app/start_values.h"
 
 #include "app/i18n.h"
+#include "model/exercise.h"
 #include "model/value_text.h"
 
 #include <cctype>
@@ -11,6 +12,7 @@ namespace app {
 namespace {
 
 StartValues given;
+std::optional<int> givenExercise;
 std::function<void(const std::string&)> transferListener;
 
 // The most of a bad value's text a message repeats, in bytes.
@@ -101,10 +103,51 @@ double readStartValue(const std::string& where, const std::string& text, bool us
     return *value;
 }
 
-StartValues startValuesFromQuery(std::string_view query, std::vector<std::string>& errors) {
+int readExercise(const std::string& where, const std::string& text) {
+    const bool digits = !text.empty() && text.size() <= 5 &&
+                        text.find_first_not_of("0123456789") == std::string::npos;
+    const int number = digits ? std::stoi(text) : 0;
+    if (number < model::kFirstExercise || number > model::kLastExercise) {
+        std::string shown = text.substr(0, kLongestShown);
+        throw std::invalid_argument(
+            i18n::tr(N_("%1: '%2' is not an exercise number from 1 to 99999"), {where, shown}));
+    }
+    return number;
+}
+
+StartValues exerciseValues(int number) {
+    StartValues values;
+    const auto texts = model::exerciseTexts(number);
+    for (std::size_t i = 0; i < kStartValueCount; ++i) {
+        values[i] = readStartValue(kStartValueNames[i], texts[i], false);
+    }
+    return values;
+}
+
+StartValues startValuesFromQuery(std::string_view query, std::vector<std::string>& errors,
+                                 std::optional<int>* exercise) {
     StartValues values;
     if (!query.empty() && query.front() == '?') {
         query.remove_prefix(1);
+    }
+    // An exercise first: the values named beside it replace its own.
+    for (std::string_view rest = query; !rest.empty();) {
+        const std::size_t end = std::min(rest.find('&'), rest.size());
+        const std::string_view pair = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        const std::size_t equals = std::min(pair.find('='), pair.size());
+        if (sameName(decoded(pair.substr(0, equals)), "exercise")) {
+            try {
+                const int number =
+                    readExercise("exercise", decoded(pair.substr(std::min(equals + 1, pair.size()))));
+                values = exerciseValues(number);
+                if (exercise != nullptr) {
+                    *exercise = number;
+                }
+            } catch (const std::invalid_argument& error) {
+                errors.emplace_back(error.what());
+            }
+        }
     }
     while (!query.empty()) {
         const std::size_t end = std::min(query.find('&'), query.size());
@@ -139,6 +182,16 @@ std::string withSeparator(const std::string& number, const std::string& from,
 }
 
 std::string startValuesQuery(const std::array<double, kStartValueCount>& values) {
+    if (givenExercise) {
+        const StartValues own = exerciseValues(*givenExercise);
+        bool same = true;
+        for (std::size_t i = 0; i < kStartValueCount; ++i) {
+            same = same && own[i] == values[i];
+        }
+        if (same) {
+            return "exercise=" + std::to_string(*givenExercise);
+        }
+    }
     std::string query;
     for (std::size_t i = 0; i < kStartValueCount; ++i) {
         if (i > 0) {
@@ -161,8 +214,13 @@ void valuesTransferred(const std::array<double, kStartValueCount>& values) {
     }
 }
 
-void setStartValues(const StartValues& values) {
+void setStartValues(const StartValues& values, std::optional<int> exercise) {
     given = values;
+    givenExercise = exercise;
+}
+
+std::optional<int> startExercise() {
+    return givenExercise;
 }
 
 const StartValues& startValues() {

@@ -33,25 +33,36 @@ std::size_t startValueIndex(std::string_view name);
 // message "WHERE: 'TEXT' is not a number" in the user's language otherwise.
 double readStartValue(const std::string& where, const std::string& text, bool userSeparatorToo);
 
+// A numbered exercise (model/exercise.h): its number read from a text
+// ("WHERE: 'TEXT' is not an exercise number from 1 to 99999", in the user's
+// language, as std::invalid_argument otherwise), and its ten values.
+int readExercise(const std::string& where, const std::string& text);
+StartValues exerciseValues(int number);
+
 // The values of a page address's query ("?source=12&R1=4.7&lang=de"): names
 // in any case, percent-encoded or not; names that are no start value are
-// left to others. A bad value stays out and its message is added to
-// `errors`.
-StartValues startValuesFromQuery(std::string_view query, std::vector<std::string>& errors);
+// left to others. "exercise=N" gives exercise N's values, and values named
+// beside it replace its own. A bad value stays out and its message is added
+// to `errors`; the exercise's number, where one is good, goes to `exercise`.
+StartValues startValuesFromQuery(std::string_view query, std::vector<std::string>& errors,
+                                 std::optional<int>* exercise = nullptr);
 
 // A number's text with its separator `from` written as `to`.
 std::string withSeparator(const std::string& number, const std::string& from,
                           const std::string& to);
 
-// The query that gives these values ("source=18&r1=12&..."), numbers with ".".
+// The query that gives these values ("source=18&r1=12&..."), numbers with
+// "."; "exercise=N" where they are still this run's exercise's.
 std::string startValuesQuery(const std::array<double, kStartValueCount>& values);
 
 // Told the query of each transfer's values (the page's link to them).
 void onValuesTransferred(std::function<void(const std::string& query)> listener);
 void valuesTransferred(const std::array<double, kStartValueCount>& values);
 
-// This run's start values, set before the window is made.
-void setStartValues(const StartValues& values);
+// This run's start values, set before the window is made, and the exercise
+// they came from, if any.
+void setStartValues(const StartValues& values, std::optional<int> exercise = std::nullopt);
 const StartValues& startValues();
+std::optional<int> startExercise();
 
 } // namespace app

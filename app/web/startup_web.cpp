@@ -90,8 +90,10 @@ void startUp(vcl::TApplication& application) {
     followRegionalSettings();
     // Start values from the address (?source=12&r1=47); a bad one keeps its
     // factory value and is named in the error box once the window is up.
-    setStartValues(startValuesFromQuery(val::global("location")["search"].as<std::string>(),
-                                        startValueProblems));
+    std::optional<int> exercise;
+    const StartValues values = startValuesFromQuery(
+        val::global("location")["search"].as<std::string>(), startValueProblems, &exercise);
+    setStartValues(values, exercise);
     // The link under the window follows each transfer's values.
     onValuesTransferred([](const std::string& query) { val::global("ladderValuesLink")(query); });
     createMainWindow(application);

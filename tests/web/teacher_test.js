@@ -71,6 +71,23 @@ report(async () => {
     expect('German separator', await value(page, 'sR2'), '4,7');
     await page.close();
 
+    // A numbered exercise: its values (the same rule as every edition's), the
+    // link keeping its number while the values are still its own; a bad
+    // number named in the error box.
+    page = await openProgram(browser, url + '?exercise=1');
+    expect('exercise 1 in the boxes', await inputs(page), '10 3.9 3.3 8.2 5.6 4.7 56 56 1 68');
+    expect('the link names the exercise', await page.$eval('#valuesLink', (e) => e.href), `${url}?exercise=1`);
+    await click(page, 'btnR1');
+    await page.keyboard.type('47');
+    await click(page, 'btnTransfer');
+    expect('changed, the link names the values', await page.$eval('#valuesLink', (e) => e.href),
+           `${url}?source=10&r1=47&r2=3.3&r3=8.2&r4=5.6&r5=4.7&r6=56&r7=56&r8=1&rl=68`);
+    await page.close();
+    page = await openProgram(browser, url + '?exercise=0');
+    expect('a bad exercise named', await page.$eval('#errorText', (e) => e.textContent),
+           "exercise: '0' is not an exercise number from 1 to 99999.");
+    await page.close();
+
     // Bad values: factory values for them, the error box names each, and
     // whatever the address holds stays text.
     const hostile = '<img src=x onerror="window.pwned=1">';

@@ -98,12 +98,49 @@ TEST_F(CommandLineStartValues, ABadValueIsToldInOneLineWithStatus2) {
         {".", {"--r1", "abc"}, "Ladder: --r1: 'abc' is not a number\n"},
         {".", {"--r2", "4,7"}, "Ladder: --r2: '4,7' is not a number\n"},
         {",", {"--source", "12", "--rl", "1e999"}, "Ladder: --rl: '1e999' is not a number\n"},
+        {".", {"--exercise", "0"}, "Ladder: --exercise: '0' is not an exercise number from 1 to 99999\n"},
+        {".", {"--exercise", "100000"},
+         "Ladder: --exercise: '100000' is not an exercise number from 1 to 99999\n"},
+        {".", {"--exercise", "7.5"}, "Ladder: --exercise: '7.5' is not an exercise number from 1 to 99999\n"},
     };
     for (const Case& c : cases) {
         ::testing::internal::CaptureStderr();
         EXPECT_EQ(startWith(c.arguments, c.separator), 2) << c.told;
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.told);
     }
+}
+
+// --exercise N: the rule's values for N become the originals (values given
+// beside it replace its own); the link to the values keeps N while the
+// transferred values are still N's.
+TEST_F(CommandLineStartValues, AnExerciseGivesItsValuesAndItsLinkKeepsIt) {
+    ASSERT_EQ(startWith({"--exercise", "1", "--r8", "2.2"}, ","), 0);
+    // Exercise 1: 10 V; 3.9, 3.3, 8.2, 5.6, 4.7, 56, 56, 1.0 (here 2.2), 68 K.
+    const std::vector<std::pair<vcl::TEdit*, const char*>> shown = {
+        {f->sVolts, "10"}, {f->sR1, "3,9"}, {f->sR2, "3,3"}, {f->sR3, "8,2"}, {f->sR4, "5,6"},
+        {f->sR5, "4,7"},   {f->sR6, "56"},  {f->sR7, "56"},  {f->sR8, "2,2"}, {f->sRL, "68"}};
+    for (const auto& [box, value] : shown) {
+        EXPECT_EQ(text(box), value) << box->Name();
+    }
+    std::string link;
+    app::onValuesTransferred([&link](const std::string& query) { link = query; });
+    click(f->btnTransfer);
+    EXPECT_EQ(link, "source=10&r1=3.9&r2=3.3&r3=8.2&r4=5.6&r5=4.7&r6=56&r7=56&r8=2.2&rl=68")
+        << "not exercise 1's values";
+
+    ASSERT_EQ(startWith({"--exercise", "1"}, "."), 0);
+    app::onValuesTransferred([&link](const std::string& query) { link = query; });
+    click(f->btnTransfer);
+    EXPECT_EQ(link, "exercise=1");
+    enter(f->btnR1, f->sR1, "4.7");
+    click(f->btnTransfer);
+    EXPECT_EQ(link, "source=10&r1=4.7&r2=3.3&r3=8.2&r4=5.6&r5=4.7&r6=56&r7=56&r8=1&rl=68");
+    click(f->btnRestore_Originals);
+    EXPECT_EQ(text(f->sR1), "3.9") << "Restore_Originals brings the exercise's values back";
+    click(f->btnTransfer);
+    EXPECT_EQ(link, "exercise=1");
+    app::onValuesTransferred({});
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 } // namespace
