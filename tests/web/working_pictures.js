@@ -1,7 +1,8 @@
 // Makes the pictures of the working for the README and the guide: the page
-// at 1600 x 900 after Compute ALL Values, the working open beside the
+// after Compute ALL Values, the working open beside the
 // window, in every language of the guide (packaging/guide/working.LANG.png,
-// 700 pixels wide) and in English for the README (docs/working.png).
+// 1400 x 800 as the guide's other pictures) and in English for the README
+// (docs/working.png, 1600 x 900).
 //
 //   node working_pictures.js PATH/TO/web-folder   (then pngquant and optipng, below)
 'use strict';
@@ -28,9 +29,12 @@ const LANGUAGES = {en: 'en-US', de: 'de-DE', es: 'es-ES', fr: 'fr-FR', it: 'it-I
       const pictures = [path.join(root, 'packaging', 'guide', `working.${code}.png`)];
       if (code === 'en') pictures.push(path.join(root, 'docs', 'working.png'));
       for (const picture of pictures) {
-        // The guide's at 700 pixels wide, the README's at the screen's size.
-        const scale = picture.includes('guide') ? 700 / 1600 : 1;
-        await page.setViewport({width: 1600, height: 900, deviceScaleFactor: scale});
+        // The guide's at the window's design size, 1400 x 800, as its other
+        // pictures (shown at half, sharp on a fine screen); the README's at
+        // a wide screen's size.
+        const guide = picture.includes('guide');
+        await page.setViewport(guide ? {width: 1400, height: 800} : {width: 1600, height: 900});
+        await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 100))));
         await page.screenshot({path: picture});
         execFileSync('pngquant', ['--quality=70-95', '--speed', '1', '--force', '--output', picture, picture]);
         execFileSync('optipng', ['-quiet', '-o2', picture]);

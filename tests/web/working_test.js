@@ -107,6 +107,13 @@ report(async () => {
     await resize(page, 900, 1200);
     expect('below the window on a tall screen', await page.$eval('#workingPanel', (e) => e.className), 'below');
     check('below leaves the window whole', !overlap(await rect(page, 'workingPanel'), await rect(page, 'form')));
+    // A screen the window just fills at its smallest scale: a narrower panel
+    // beside it; a laptop's with no room beside or below: a sheet.
+    await resize(page, 1400, 800);
+    expect('beside the window at 1400 x 800', await page.$eval('#workingPanel', (e) => e.className), 'beside');
+    check('at 1400 x 800 the window whole', !overlap(await rect(page, 'workingPanel'), await rect(page, 'form')));
+    await resize(page, 1366, 768);
+    expect('a sheet at 1366 x 768', await page.$eval('#workingPanel', (e) => e.className), 'sheet');
     await resize(page, 390, 844);
     expect('a sheet on a phone', await page.$eval('#workingPanel', (e) => e.className), 'sheet');
     const sheet = await rect(page, 'workingPanel');
