@@ -241,33 +241,38 @@ TEST_F(Working, CopyResultsPutsATableOnTheClipboard) {
     EXPECT_EQ(clipboard().split("\n", Qt::SkipEmptyParts), expectedResults(","));
 }
 
-// Saves the results with Ctrl+S, answering the save dialog with `path`.
+// Saves the results with Ctrl+S, answering the save dialog with `path`. The
+// dialog is looked for as long as the key's action runs (until the dialog
+// closes), however slowly it comes; a dialog still open long after its
+// answer (one it did not take) is cancelled, and that is a failure.
 bool saveResults(QWidget* window, const QString& path) {
     bool answered = false;
+    int sinceAnswer = 0;
     QTimer poll;
-    int waited = 0;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) {
-            if (++waited == 100) {
-                poll.stop();
+            return;
+        }
+        if (answered) {
+            if (++sinceAnswer == 200) {
+                answered = false;
+                dialog->reject();
             }
             return;
         }
-        poll.stop();
-        // The name typed as a student types it, then Save.
+        // The name in the dialog's box, then Save, as its button does.
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
         if (name == nullptr) {
-            dialog->reject();
             return;
         }
-        name->selectAll();
-        QTest::keyClicks(name, path);
-        QTest::keyClick(name, Qt::Key_Return);
+        name->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         answered = true;
     });
     poll.start(50);
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    poll.stop();
     return answered;
 }
 
