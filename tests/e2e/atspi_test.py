@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
 from ladder_window import CAPTION  # noqa: E402
-from xscreen import start_xvfb, wait_for  # noqa: E402
+from xscreen import start_xvfb, stop_xvfb, wait_for  # noqa: E402
 
 import pyatspi  # noqa: E402
 
@@ -91,8 +91,7 @@ def main():
         if app is not None:
             app.terminate()
             app.wait(timeout=10)
-        server.terminate()
-        server.wait()
+        stop_xvfb(server)
 
 
 if __name__ == "__main__":

@@ -23,7 +23,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
 from ladder_window import BOXES, CAPTION, COMPUTE_ALL, SHOW_POWER, share_of  # noqa: E402
-from xscreen import Screenshot, geometry, keys, run, start_xvfb, wait_for  # noqa: E402
+from xscreen import Screenshot, geometry, keys, run, start_xvfb, stop_xvfb, wait_for  # noqa: E402
 
 
 def start(program, env):
@@ -135,8 +135,7 @@ def main():
     finally:
         if app is not None:
             app.kill()
-        server.terminate()
-        server.wait()
+        stop_xvfb(server)
 
 
 if __name__ == "__main__":

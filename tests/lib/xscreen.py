@@ -1,7 +1,7 @@
-"""What the tests on an X display share: a virtual display of their own,
-patient waiting, a command's output, keys pressed on a window, where a
-window is and how large (from the X server), and its pixels (from an xwd
-dump)."""
+"""What the tests on an X display share: a virtual display of their own
+(started and ended), patient waiting, a command's output, keys pressed on a
+window, where a window is and how large (from the X server), and its pixels
+(from an xwd dump)."""
 import os
 import struct
 import subprocess
@@ -29,6 +29,16 @@ def start_xvfb(screen="1600x900"):
     env.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="ladder-e2e-"))
     env["XDG_CONFIG_HOME"] = tempfile.mkdtemp(prefix="ladder-e2e-config-")
     return server, env
+
+
+def stop_xvfb(server):
+    """Ends the X server; one that does not end when asked is killed."""
+    server.terminate()
+    try:
+        server.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        server.kill()
+        server.wait()
 
 
 def wait_for(what, probe, seconds=20):

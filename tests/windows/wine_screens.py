@@ -20,7 +20,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
-from xscreen import start_xvfb  # noqa: E402
+from xscreen import start_xvfb, stop_xvfb  # noqa: E402
 
 SETTINGS = r"HKCU\Software\laddercircuit"
 DESKTOP = r"HKCU\Control Panel\Desktop"
@@ -62,8 +62,7 @@ def on_screen(screen, dpi=96):
         # Ends Wine on this screen, with any program a failed check left running.
         subprocess.run(["wineserver", "-k"], env=env, check=False)
         subprocess.run(["wineserver", "-w"], env=env, check=False)
-        server.terminate()
-        server.wait()
+        stop_xvfb(server)
 
 
 def main():
