@@ -51,8 +51,8 @@ const std::vector<CommandLineOption>& commandLineOptions() {
         {"-h, --help", N_("Show this help and exit.")},
         {"-v, --version", N_("Show the version and exit.")},
         {"--lang CODE", N_("Show the window in this language (%1); without it, in the user's.")},
-        {"--exercise N",
-         N_("Start with exercise N's values (1 to 99999): the same ladder for the same N everywhere.")},
+        {"--exercise N", N_("Start with exercise N's values (1 to 99999): the same ladder for the "
+                            "same N everywhere.")},
         {"--source V", N_("Start with this source voltage, in volts.")},
         {"--r1 R ... --r8 R, --rl R", N_("Start with these resistances, in kilo-ohms.")},
     };

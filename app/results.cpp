@@ -20,7 +20,8 @@ std::string cell(const vcl::TEdit* box) {
     if (start == std::string::npos) {
         return {};
     }
-    const std::size_t end = text.find_first_not_of("-0123456789E" + model::decimalSeparator(), start);
+    const std::size_t end =
+        text.find_first_not_of("-0123456789E" + model::decimalSeparator(), start);
     std::string number = text.substr(start, end == std::string::npos ? end : end - start);
     const std::size_t digit = number.find_first_of("0123456789");
     if (digit == std::string::npos) {
@@ -51,7 +52,7 @@ Table resultsTable(const TForm2& f) {
         {"RL", &TForm2::nmeRL, &TForm2::nmeERL, &TForm2::nmeIRL, &TForm2::nmePRL},
     };
     static const char* const header[] = {N_("Element"), N_("R (kΩ)"), N_("V (V)"), N_("I (mA)"),
-                                          N_("P (mW)")};
+                                         N_("P (mW)")};
     Table table(1);
     for (const char* text : header) {
         table[0].emplace_back(i18n::tr(text));
@@ -82,7 +83,8 @@ std::string csv(const Table& table, const std::string& decimalSeparator) {
     for (const auto& row : table) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             const std::string& value = row[i];
-            const bool quote = value.find_first_of(std::string("\"\r\n") + delimiter) != std::string::npos;
+            const bool quote =
+                value.find_first_of(std::string("\"\r\n") + delimiter) != std::string::npos;
             std::string escaped;
             for (char c : value) {
                 escaped += c == '"' ? std::string("\"\"") : std::string(1, c);

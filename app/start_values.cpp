@@ -138,8 +138,8 @@ StartValues startValuesFromQuery(std::string_view query, std::vector<std::string
         const std::size_t equals = std::min(pair.find('='), pair.size());
         if (sameName(decoded(pair.substr(0, equals)), "exercise")) {
             try {
-                const int number =
-                    readExercise("exercise", decoded(pair.substr(std::min(equals + 1, pair.size()))));
+                const int number = readExercise(
+                    "exercise", decoded(pair.substr(std::min(equals + 1, pair.size()))));
                 values = exerciseValues(number);
                 if (exercise != nullptr) {
                     *exercise = number;

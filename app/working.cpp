@@ -117,9 +117,13 @@ const std::string kMinus = "\u2212";
 
 // The formula with its operands' texts in place of \1, \2 and \3.
 std::string written(Shape shape, const std::string (&x)[3]) {
-    static const char* const kForms[] = {
-        "\1", "0", "\1 + \2", "\1 \u00d7 \2", "\1 \u00f7 \2", "\1 \u00f7 (\2 + \3)",
-        "(\1 \u00d7 \2) \u00f7 (\1 + \2)"};
+    static const char* const kForms[] = {"\1",
+                                         "0",
+                                         "\1 + \2",
+                                         "\1 \u00d7 \2",
+                                         "\1 \u00f7 \2",
+                                         "\1 \u00f7 (\2 + \3)",
+                                         "(\1 \u00d7 \2) \u00f7 (\1 + \2)"};
     std::string out;
     for (const char* c = kForms[static_cast<int>(shape)]; *c != 0; ++c) {
         if (static_cast<unsigned char>(*c) > 3) {
@@ -221,8 +225,7 @@ bool roundsTo(const Extended& exact, const std::string& text) {
     if (!shownNumber(text, shown, half)) {
         return false;
     }
-    const Extended room =
-        half - magnitude(shown) * parsed("1E-15") - half * parsed("1E-6");
+    const Extended room = half - magnitude(shown) * parsed("1E-15") - half * parsed("1E-6");
     return !(room < magnitude(exact - shown));
 }
 
@@ -538,7 +541,8 @@ void Working::note(TForm2& form) {
     for (std::size_t i = 0, moves = 0; i < step.size() && moves < 100; ++i) {
         for (std::size_t j = i + 1; j < step.size(); ++j) {
             if (step[j].symbol != step[i].symbol && uses(step[i].formula, step[j].symbol->symbol)) {
-                std::rotate(step.begin() + static_cast<long>(i), step.begin() + static_cast<long>(j),
+                std::rotate(step.begin() + static_cast<long>(i),
+                            step.begin() + static_cast<long>(j),
                             step.begin() + static_cast<long>(j) + 1);
                 ++moves;
                 j = i;
@@ -551,10 +555,9 @@ void Working::note(TForm2& form) {
                   : actions::pattern(actions::kEquivalentKilohms, form.circuit.*l.symbol->value);
         // A line still waiting for its box gives way to the box's new one; a
         // line the same step of a run has noted already stays where it is.
-        noted_.erase(std::remove_if(noted_.begin(), noted_.end(),
-                                    [&](const Noted& old) {
-                                        return l.box && old.box == l.box && !old.shown;
-                                    }),
+        noted_.erase(std::remove_if(
+                         noted_.begin(), noted_.end(),
+                         [&](const Noted& old) { return l.box && old.box == l.box && !old.shown; }),
                      noted_.end());
         Noted n{l.box, lineFor(circuit, *l.symbol, l.formula, form.circuit, result),
                 l.box == nullptr || l.box->Visible};

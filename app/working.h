@@ -72,9 +72,9 @@ private:
     void clear();
     Circuit circuitNow(const TForm2& form) const;
 
-    std::vector<vcl::TRadioButton*> running_;  // the steps running, the student's first
+    std::vector<vcl::TRadioButton*> running_;       // the steps running, the student's first
     std::vector<std::vector<vcl::TEdit*>> written_; // the boxes each running step wrote
-    std::vector<Noted> noted_; // lines waiting for their boxes to show
+    std::vector<Noted> noted_;                      // lines waiting for their boxes to show
     std::vector<WorkingLine> lines_;
 };
 

@@ -53,12 +53,14 @@ inline vcl::TRect besideWindow(const vcl::TRect& window, const vcl::TRect& area,
         placed.width = std::max(leastWidth, std::min(wantedWidth, sideRoom));
         placed.height = std::max(leastHeight, std::min(wantedHeight, area.height));
         placed.left = right >= left ? window.left + window.width : window.left - placed.width;
-        placed.top = std::max(area.top, std::min(window.top, area.top + area.height - placed.height));
+        placed.top =
+            std::max(area.top, std::min(window.top, area.top + area.height - placed.height));
     } else { // below or above
         placed.height = std::max(leastHeight, std::min(wantedHeight, endRoom));
         placed.width = std::max(leastWidth, std::min(wantedWidth, area.width));
         placed.top = below >= above ? window.top + window.height : window.top - placed.height;
-        placed.left = std::max(area.left, std::min(window.left, area.left + area.width - placed.width));
+        placed.left =
+            std::max(area.left, std::min(window.left, area.left + area.width - placed.width));
     }
     return placed;
 }

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <version>
 #include <vector>
+#include <version>
 
 namespace model {
 

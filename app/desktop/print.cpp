@@ -64,7 +64,8 @@ void printWorking(QPrinter& printer, QPainter& painter) {
                                   .split('\n');
     int top = page.height(); // a new page before the first line
     for (const QString& line : lines) {
-        const QRect needed = painter.boundingRect(page.adjusted(0, 0, 0, 0), Qt::TextWordWrap, line);
+        const QRect needed =
+            painter.boundingRect(page.adjusted(0, 0, 0, 0), Qt::TextWordWrap, line);
         if (top + needed.height() > page.height()) {
             printer.newPage();
             top = 0;

@@ -66,7 +66,8 @@ void fill(QListWidget* list, const Working& working) {
 
 class WorkingWindow : public QWidget {
 public:
-    WorkingWindow(TForm2& form, QWidget* main) : QWidget(main, Qt::Window), form_(form), main_(main) {
+    WorkingWindow(TForm2& form, QWidget* main)
+        : QWidget(main, Qt::Window), form_(form), main_(main) {
         setObjectName("workingWindow");
         setWindowTitle(qs(i18n::tr(N_("Working"))));
         setAttribute(Qt::WA_DeleteOnClose);
@@ -147,9 +148,9 @@ void copyResults(const TForm2& form) {
 
 void saveResults(const TForm2& form) {
     QWidget* main = vcl::qt::widget(form.window());
-    const QString path = QFileDialog::getSaveFileName(
-        main, qs(i18n::tr(N_("Save results"))), qs(kResultsFileName),
-        qs(i18n::tr(N_("CSV files (*.csv)"))));
+    const QString path =
+        QFileDialog::getSaveFileName(main, qs(i18n::tr(N_("Save results"))), qs(kResultsFileName),
+                                     qs(i18n::tr(N_("CSV files (*.csv)"))));
     if (path.isEmpty()) {
         return;
     }
@@ -159,8 +160,8 @@ void saveResults(const TForm2& form) {
         file.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size()) ||
         !file.flush()) {
-        throw std::runtime_error(i18n::tr(N_("The results could not be saved to %1"),
-                                          {path.toStdString()}));
+        throw std::runtime_error(
+            i18n::tr(N_("The results could not be saved to %1"), {path.toStdString()}));
     }
 }
 
@@ -182,11 +183,13 @@ void addWorkingAndMenu(vcl::TApplication& application, TForm2& form, ZoomFollowe
         return [&application, action] { application.HandleUserEvent(action); };
     };
     const std::vector<Command> commands = {
-        {N_("Show the working"), QKeySequence(Qt::Key_F2), run([&form] { showWorking(form); }), true},
+        {N_("Show the working"), QKeySequence(Qt::Key_F2), run([&form] { showWorking(form); }),
+         true},
         {N_("Copy the working"), {}, run([&form] { WorkingWindow::copyWorking(form); }), false},
         {N_("Copy results"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
          run([&form] { copyResults(form); }), true},
-        {N_("Save results..."), QKeySequence(Qt::CTRL | Qt::Key_S), run([&form] { saveResults(form); }), true},
+        {N_("Save results..."), QKeySequence(Qt::CTRL | Qt::Key_S),
+         run([&form] { saveResults(form); }), true},
         {nullptr, {}, {}, false},
         {N_("Print..."), QKeySequence::Print, run([&form] { printWindow(form); }), false},
         {N_("Guide"), QKeySequence(Qt::Key_F1), run([] { openGuide(); }), false},

@@ -54,9 +54,12 @@ void translatePage() {
     byId("guideLink").set("textContent", std::string(i18n::tr(N_("How to use"))));
     byId("guideLink").set("href", "guide/" + i18n::language() + ".html");
     const std::pair<const char*, const char*> working[] = {
-        {"workingLink", N_("Show the working")}, {"copyResultsLink", N_("Copy results")},
-        {"saveResultsLink", N_("Save results")}, {"workingTitle", N_("Working")},
-        {"workingCopy", N_("Copy")},             {"workingClose", N_("Close")},
+        {"workingLink", N_("Show the working")},
+        {"copyResultsLink", N_("Copy results")},
+        {"saveResultsLink", N_("Save results")},
+        {"workingTitle", N_("Working")},
+        {"workingCopy", N_("Copy")},
+        {"workingClose", N_("Close")},
     };
     for (const auto& [id, text] : working) {
         byId(id).set("textContent", std::string(i18n::tr(text)));

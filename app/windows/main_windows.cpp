@@ -1,8 +1,8 @@
 // The Windows edition: the command line (the language, the start values,
 // --help and --version), the application object, the one window fitted to
 // the screen and following the zoom keys, F1 for the guide and Ctrl+P to
-// print, the working and the context menu, the message loop. Where Windows cannot make the window, a message
-// box says what failed.
+// print, the working and the context menu, the message loop. Where Windows cannot make the window,
+// a message box says what failed.
 
 #include "app/form2.h"
 #include "app/startup.h"

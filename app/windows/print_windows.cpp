@@ -95,8 +95,8 @@ bool printWorking(HDC printer, int pageWidth, int pageHeight) {
         }
         const std::wstring line = vcl::native::wide(text.substr(at, end - at));
         RECT box{0, top, pageWidth, pageHeight};
-        top += std::max(lineHeight, DrawTextW(printer, line.c_str(), static_cast<int>(line.size()), &box,
-                                              DT_WORDBREAK | DT_NOPREFIX | DT_NOCLIP));
+        top += std::max(lineHeight, DrawTextW(printer, line.c_str(), static_cast<int>(line.size()),
+                                              &box, DT_WORDBREAK | DT_NOPREFIX | DT_NOCLIP));
     }
     printed = printed && EndPage(printer) > 0;
     DeleteObject(font);

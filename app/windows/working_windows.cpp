@@ -37,7 +37,7 @@ ZoomFollower* g_zoom = nullptr;
 HWND g_main = nullptr;
 HWND g_working = nullptr; // the working's window, while it is open
 HWND g_list = nullptr;
-RECT g_mainPlace{};       // where the main window was, to move the working along
+RECT g_mainPlace{}; // where the main window was, to move the working along
 
 void run(const std::function<void()>& action) {
     g_application->HandleUserEvent(action);
@@ -57,7 +57,8 @@ void copyText(const std::string& text) {
     }
     EmptyClipboard();
     if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (out.size() + 1) * sizeof(wchar_t))) {
-        std::copy(out.c_str(), out.c_str() + out.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
+        std::copy(out.c_str(), out.c_str() + out.size() + 1,
+                  static_cast<wchar_t*>(GlobalLock(memory)));
         GlobalUnlock(memory);
         if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
             GlobalFree(memory);
@@ -95,14 +96,16 @@ void saveResults() {
     const HANDLE file =
         CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
-    const bool saved = file != INVALID_HANDLE_VALUE &&
-                       WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
-                       written == text.size();
+    const bool saved =
+        file != INVALID_HANDLE_VALUE &&
+        WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+        written == text.size();
     if (file != INVALID_HANDLE_VALUE) {
         CloseHandle(file);
     }
     if (!saved) {
-        throw std::runtime_error(i18n::tr(N_("The results could not be saved to %1"), {narrow(path)}));
+        throw std::runtime_error(
+            i18n::tr(N_("The results could not be saved to %1"), {narrow(path)}));
     }
 }
 
@@ -118,7 +121,8 @@ void fill() {
     const std::string text = Form2->working.text();
     // As wide as the longest line, for the list's horizontal scroll bar.
     const HDC dc = GetDC(g_list);
-    const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(g_list, WM_GETFONT, 0, 0)));
+    const HGDIOBJ font =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(g_list, WM_GETFONT, 0, 0)));
     LONG widest = 0;
     for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
         const std::wstring line = wide(text.substr(at, end - at));
@@ -136,7 +140,8 @@ void fill() {
     InvalidateRect(g_list, nullptr, TRUE);
 }
 
-LRESULT CALLBACK listProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK listProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                          DWORD_PTR) {
     if (message == WM_KEYDOWN) {
         const bool control = GetKeyState(VK_CONTROL) < 0;
         if (wParam == VK_ESCAPE) {
@@ -202,21 +207,21 @@ void showWorking() {
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(g_main, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& area = monitor.rcWork;
-    const vcl::TRect placed = besideWindow(
-        {main.left, main.top, main.right - main.left, main.bottom - main.top},
-        {area.left, area.top, area.right - area.left, area.bottom - area.top}, 640,
-        main.bottom - main.top, 220, 200);
+    const vcl::TRect placed =
+        besideWindow({main.left, main.top, main.right - main.left, main.bottom - main.top},
+                     {area.left, area.top, area.right - area.left, area.bottom - area.top}, 640,
+                     main.bottom - main.top, 220, 200);
     // Owned by the main window: it stays above it and goes with it.
-    g_working = CreateWindowExW(WS_EX_TOOLWINDOW, L"LadderWorking", wide(i18n::tr(N_("Working"))).c_str(),
-                                WS_OVERLAPPEDWINDOW, placed.left, placed.top, placed.width,
-                                placed.height, g_main, nullptr, instance, nullptr);
+    g_working =
+        CreateWindowExW(WS_EX_TOOLWINDOW, L"LadderWorking", wide(i18n::tr(N_("Working"))).c_str(),
+                        WS_OVERLAPPEDWINDOW, placed.left, placed.top, placed.width, placed.height,
+                        g_main, nullptr, instance, nullptr);
     if (g_working == nullptr) {
         throw std::runtime_error("Windows could not make the working's window");
     }
     g_list = CreateWindowExW(0, L"LISTBOX", wide(i18n::tr(N_("Working"))).c_str(),
                              WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP |
-                                 LBS_NOINTEGRALHEIGHT |
-                                 LBS_NOTIFY,
+                                 LBS_NOINTEGRALHEIGHT | LBS_NOTIFY,
                              0, 0, 0, 0, g_working, nullptr, instance, nullptr);
     SendMessageW(g_list, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
     SetWindowSubclass(g_list, listProc, 1, 0);
@@ -263,12 +268,13 @@ void showMenu(LPARAM at) {
         if (item.text == nullptr) {
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         } else {
-            AppendMenuW(menu, MF_STRING, id, (wide(i18n::tr(item.text)) + L"\t" + item.key).c_str());
+            AppendMenuW(menu, MF_STRING, id,
+                        (wide(i18n::tr(item.text)) + L"\t" + item.key).c_str());
         }
         ++id;
     }
-    const UINT chosen = static_cast<UINT>(
-        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, 0, g_main, nullptr));
+    const UINT chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON,
+                                                         point.x, point.y, 0, g_main, nullptr));
     DestroyMenu(menu);
     if (chosen != 0) {
         run(items[chosen - 1].action);

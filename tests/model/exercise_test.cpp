@@ -38,10 +38,12 @@ TEST(Exercises, TheSameValuesOnEveryMachine) {
     // rule written in model/exercise.h gives them (worked out apart from this
     // code, from the rule's words): a machine that drew one value otherwise
     // fails here.
-    EXPECT_EQ(model::exerciseTexts(1), (std::array<std::string, 10>{"10", "3.9", "3.3", "8.2", "5.6",
-                                                                    "4.7", "56", "56", "1.0", "68"}));
-    EXPECT_EQ(model::exerciseTexts(99999), (std::array<std::string, 10>{"19", "8.2", "18", "56", "15",
-                                                                        "1.2", "33", "68", "12", "5.6"}));
+    EXPECT_EQ(model::exerciseTexts(1),
+              (std::array<std::string, 10>{"10", "3.9", "3.3", "8.2", "5.6", "4.7", "56", "56",
+                                           "1.0", "68"}));
+    EXPECT_EQ(model::exerciseTexts(99999),
+              (std::array<std::string, 10>{"19", "8.2", "18", "56", "15", "1.2", "33", "68", "12",
+                                           "5.6"}));
     EXPECT_EQ(digestOfAll(), 0xec61293ee0c440d9ULL);
 }
 

@@ -98,10 +98,15 @@ TEST_F(CommandLineStartValues, ABadValueIsToldInOneLineWithStatus2) {
         {".", {"--r1", "abc"}, "Ladder: --r1: 'abc' is not a number\n"},
         {".", {"--r2", "4,7"}, "Ladder: --r2: '4,7' is not a number\n"},
         {",", {"--source", "12", "--rl", "1e999"}, "Ladder: --rl: '1e999' is not a number\n"},
-        {".", {"--exercise", "0"}, "Ladder: --exercise: '0' is not an exercise number from 1 to 99999\n"},
-        {".", {"--exercise", "100000"},
+        {".",
+         {"--exercise", "0"},
+         "Ladder: --exercise: '0' is not an exercise number from 1 to 99999\n"},
+        {".",
+         {"--exercise", "100000"},
          "Ladder: --exercise: '100000' is not an exercise number from 1 to 99999\n"},
-        {".", {"--exercise", "7.5"}, "Ladder: --exercise: '7.5' is not an exercise number from 1 to 99999\n"},
+        {".",
+         {"--exercise", "7.5"},
+         "Ladder: --exercise: '7.5' is not an exercise number from 1 to 99999\n"},
     };
     for (const Case& c : cases) {
         ::testing::internal::CaptureStderr();

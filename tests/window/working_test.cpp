@@ -13,10 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
@@ -90,7 +90,8 @@ TEST_F(Working, F2OpensItBesideTheWindowAndItFollowsTheSteps) {
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines[0], "The whole ladder:");
     EXPECT_EQ(lines[1], "R(eq1) = R3 + RL + R8 = 5.1 K + 3.9 K + 4.7 K = 13.7 K");
-    EXPECT_TRUE(lines[2].startsWith("R(eq2) = ")) << "the steps out of order: " << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("R(eq2) = "))
+        << "the steps out of order: " << lines[2].toStdString();
     EXPECT_TRUE(lines.contains("IT = Source ÷ RT = 18 V ÷ 40.96 K = .439 ma"))
         << lines.join("\n").toStdString();
 
@@ -116,10 +117,11 @@ TEST_F(Working, EachStepAddsItsLinesAndAFreshStartClearsThem) {
     ASSERT_NE(workingWindow(), nullptr);
     EXPECT_TRUE(listed().isEmpty()) << "lines before any step";
     clickAll({f->btnTransfer, f->btnCompute_Req1, f->btnCompute_Req2});
-    EXPECT_EQ(listed(), QStringList({"The whole ladder:",
-                                     "R(eq1) = R3 + RL + R8 = 5.1 K + 3.9 K + 4.7 K = 13.7 K",
-                                     "R(eq2) = (R(eq1) × R5) ÷ (R(eq1) + R5) = "
-                                     "(13.7 K × 6.8 K) ÷ (13.7 K + 6.8 K) = 4.544 K"}));
+    EXPECT_EQ(
+        listed(),
+        QStringList({"The whole ladder:", "R(eq1) = R3 + RL + R8 = 5.1 K + 3.9 K + 4.7 K = 13.7 K",
+                     "R(eq2) = (R(eq1) × R5) ÷ (R(eq1) + R5) = "
+                     "(13.7 K × 6.8 K) ÷ (13.7 K + 6.8 K) = 4.544 K"}));
     // The power boxes join when the power display shows them.
     clickAll({f->btnCompute_Req3, f->btnCompute_Req4, f->btnCompute_RT, f->btnExpand_RT});
     EXPECT_FALSE(listed().join("\n").contains("P(R1)"));
@@ -174,10 +176,10 @@ TEST_F(Working, TheContextMenuHoldsEveryCommandWithItsKey) {
             items << action->text() + " " + action->shortcut().toString();
         }
     }
-    EXPECT_EQ(items, QStringList({"Show the working F2", "Copy the working ",
-                                  "Copy results Ctrl+Shift+C", "Save results... Ctrl+S",
-                                  "Print... Ctrl+P", "Guide F1", "Zoom in Ctrl++",
-                                  "Zoom out Ctrl+-", "Actual size Ctrl+0"}));
+    EXPECT_EQ(items,
+              QStringList({"Show the working F2", "Copy the working ", "Copy results Ctrl+Shift+C",
+                           "Save results... Ctrl+S", "Print... Ctrl+P", "Guide F1",
+                           "Zoom in Ctrl++", "Zoom out Ctrl+-", "Actual size Ctrl+0"}));
     // The first command, chosen with the keyboard.
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
@@ -186,8 +188,8 @@ TEST_F(Working, TheContextMenuHoldsEveryCommandWithItsKey) {
     workingWindow()->close();
 
     // Shift+F10 and the Menu key where the keyboard is.
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier},
-                                         std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
         activate();
         QWidget* focused = widgetOf(f->btnTransfer);
         focused->setFocus();
@@ -211,17 +213,13 @@ TEST_F(Working, TheContextMenuHoldsEveryCommandWithItsKey) {
 // the power display, with the separator given.
 QStringList expectedResults(const QString& s) {
     const auto n = [&s](QString number) { return number.replace(".", s); };
-    return {"Element\tR (kΩ)\tV (V)\tI (mA)\tP (mW)",
-            "Source\t\t18\t" + n("0.439") + "\t" + n("7.91"),
-            "R1\t12\t" + n("5.273\t0.439\t2.317"),
-            "R2\t" + n("9.1\t2.007\t0.221\t0.442"),
-            "R3\t" + n("5.1\t0.373\t0.073\t0.027"),
-            "R4\t22\t" + n("4.817\t0.219\t1.055"),
-            "R5\t" + n("6.8\t1.002\t0.147\t0.148"),
-            "R6\t18\t" + n("7.91\t0.439\t3.476"),
-            "R7\t" + n("8.2\t1.808\t0.221\t0.399"),
-            "R8\t" + n("4.7\t0.344\t0.073\t0.025"),
-            "RL\t" + n("3.9\t0.285\t0.073\t0.021")};
+    return {
+        "Element\tR (kΩ)\tV (V)\tI (mA)\tP (mW)", "Source\t\t18\t" + n("0.439") + "\t" + n("7.91"),
+        "R1\t12\t" + n("5.273\t0.439\t2.317"),    "R2\t" + n("9.1\t2.007\t0.221\t0.442"),
+        "R3\t" + n("5.1\t0.373\t0.073\t0.027"),   "R4\t22\t" + n("4.817\t0.219\t1.055"),
+        "R5\t" + n("6.8\t1.002\t0.147\t0.148"),   "R6\t18\t" + n("7.91\t0.439\t3.476"),
+        "R7\t" + n("8.2\t1.808\t0.221\t0.399"),   "R8\t" + n("4.7\t0.344\t0.073\t0.025"),
+        "RL\t" + n("3.9\t0.285\t0.073\t0.021")};
 }
 
 TEST_F(Working, CopyResultsPutsATableOnTheClipboard) {
@@ -281,9 +279,11 @@ bool saveResults(QWidget* window, const QString& path) {
 // number as "=" and its value.
 QStringList readBySpreadsheet(const QString& csv, const QString& region) {
     QProcess calc;
-    calc.start("python3", {QStringLiteral(LADDER_SOURCE_DIR "/tests/lib/spreadsheet.py"), csv, region});
+    calc.start("python3",
+               {QStringLiteral(LADDER_SOURCE_DIR "/tests/lib/spreadsheet.py"), csv, region});
     if (!calc.waitForFinished(240000) || calc.exitCode() != 0) {
-        return {"the spreadsheet did not read it: " + QString::fromUtf8(calc.readAllStandardError())};
+        return {"the spreadsheet did not read it: " +
+                QString::fromUtf8(calc.readAllStandardError())};
     }
     QStringList rows;
     for (const QJsonValue row : QJsonDocument::fromJson(calc.readAllStandardOutput()).array()) {
@@ -301,9 +301,7 @@ TEST_F(Working, SaveResultsWritesCsvTheRegionsSpreadsheetReads) {
     QTemporaryDir folder;
     clickAll({f->btnComputeALL, f->btnShow_Power_Values});
     // "." (a comma between cells, English) and "," (a semicolon, German).
-    const struct {
-        QString separator, region;
-    } regions[] = {{".", "en"}, {",", "de"}};
+    const struct { QString separator, region; } regions[] = {{".", "en"}, {",", "de"}};
     for (const auto& region : regions) {
         app::useDecimalSeparator(region.separator.toStdString());
         if (region.separator == ",") {

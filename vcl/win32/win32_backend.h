@@ -3,8 +3,8 @@
 // What the Windows edition and its test program may know of the Win32
 // backend: the window behind a handle of the layer, the news that the user's
 // regional settings changed, the keys, the mouse wheel, the context menu's
-// request and the screens' news for the edition to look at first, a control's tooltip, and the layer's
-// texts (UTF-8) as Windows' own (UTF-16) and back.
+// request and the screens' news for the edition to look at first, a control's tooltip, and the
+// layer's texts (UTF-8) as Windows' own (UTF-16) and back.
 
 #include "native.h"
 
