@@ -353,7 +353,9 @@ void createOptionButtons(TForm2* form, std::span<const OptionRow> rows) {
         describe(button, caption);
         if (row.onClick != nullptr) {
             button->OnClick = [form, button, handler = row.onClick](TObject* sender) {
-                form->working.run(*form, button, [&] { (form->*handler)(sender); });
+                form->practice.run(*form, button, [&] {
+                    form->working.run(*form, button, [&] { (form->*handler)(sender); });
+                });
             };
         }
         form->*row.field = button;

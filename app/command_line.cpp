@@ -13,7 +13,7 @@ namespace app {
 namespace {
 
 constexpr const char* kUsage = " Ladder [--help] [--version] [--lang CODE] [--exercise N] "
-                               "[--source V] [--r1 R] ... [--r8 R] [--rl R]";
+                               "[--practice] [--source V] [--r1 R] ... [--r8 R] [--rl R]";
 
 // The column the options' texts start in.
 constexpr std::size_t kHelpColumn = 17;
@@ -53,6 +53,8 @@ const std::vector<CommandLineOption>& commandLineOptions() {
         {"--lang CODE", N_("Show the window in this language (%1); without it, in the user's.")},
         {"--exercise N", N_("Start with exercise N's values (1 to 99999): the same ladder for the "
                             "same N everywhere.")},
+        {"--practice", N_("Start in practice mode: each step asks for its results before it "
+                          "shows them.")},
         {"--source V", N_("Start with this source voltage, in volts.")},
         {"--r1 R ... --r8 R, --rl R", N_("Start with these resistances, in kilo-ohms.")},
     };
@@ -115,6 +117,8 @@ CommandLineAnswer readCommandLine(const std::vector<std::string>& arguments,
         } else if (option.name == "h" || option.name == "help" || option.name == "v" ||
                    option.name == "version") {
             option.name = option.name.substr(0, 1);
+        } else if (option.name == "practice") {
+            // a mode, no value
         } else if (!takesValue(option.name)) {
             error = "Unknown option '" + option.name + "'.";
         } else if (!option.value && i + 1 < arguments.size()) {
@@ -165,6 +169,7 @@ CommandLineAnswer readCommandLine(const std::vector<std::string>& arguments,
         }
     }
     setStartValues(values, exercise);
+    setStartInPractice(given("practice"));
     return {};
 }
 

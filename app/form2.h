@@ -21,6 +21,7 @@
 //   lbl..., Label.. labels (Label11 and the like keep the design's numbers)
 //   Edit1, StatusBar1  generic names of the design
 
+#include "app/practice.h"
 #include "app/working.h"
 #include "application.h"
 #include "model/circuit_values.h"
@@ -49,6 +50,9 @@ public:
     // How each result the window has shown since the last transfer came
     // about: every action button's click runs through it.
     app::Working working;
+
+    // Practice: the steps' results asked of the student before they show.
+    app::Practice practice;
 
     // Frame
     TStatusBar* StatusBar1;

@@ -13,6 +13,7 @@ namespace {
 
 StartValues given;
 std::optional<int> givenExercise;
+bool givenPractice = false;
 std::function<void(const std::string&)> transferListener;
 
 // The most of a bad value's text a message repeats, in bytes.
@@ -169,6 +170,24 @@ StartValues startValuesFromQuery(std::string_view query, std::vector<std::string
     return values;
 }
 
+bool practiceFromQuery(std::string_view query) {
+    if (!query.empty() && query.front() == '?') {
+        query.remove_prefix(1);
+    }
+    bool practice = false;
+    while (!query.empty()) {
+        const std::size_t end = std::min(query.find('&'), query.size());
+        const std::string_view pair = query.substr(0, end);
+        query.remove_prefix(std::min(end + 1, query.size()));
+        const std::size_t equals = std::min(pair.find('='), pair.size());
+        if (sameName(decoded(pair.substr(0, equals)), "practice")) {
+            const std::string value = decoded(pair.substr(std::min(equals + 1, pair.size())));
+            practice = value.empty() || value == "1" || sameName(value, "true");
+        }
+    }
+    return practice;
+}
+
 std::string withSeparator(const std::string& number, const std::string& from,
                           const std::string& to) {
     const std::size_t at = number.find(from);
@@ -221,6 +240,14 @@ void setStartValues(const StartValues& values, std::optional<int> exercise) {
 
 std::optional<int> startExercise() {
     return givenExercise;
+}
+
+void setStartInPractice(bool practice) {
+    givenPractice = practice;
+}
+
+bool startInPractice() {
+    return givenPractice;
 }
 
 const StartValues& startValues() {

@@ -47,6 +47,10 @@ StartValues exerciseValues(int number);
 StartValues startValuesFromQuery(std::string_view query, std::vector<std::string>& errors,
                                  std::optional<int>* exercise = nullptr);
 
+// Whether a page address's query asks for practice mode ("practice=1",
+// "practice=true" or "practice" alone).
+bool practiceFromQuery(std::string_view query);
+
 // A number's text with its separator `from` written as `to`.
 std::string withSeparator(const std::string& number, const std::string& from,
                           const std::string& to);
@@ -64,5 +68,9 @@ void valuesTransferred(const std::array<double, kStartValueCount>& values);
 void setStartValues(const StartValues& values, std::optional<int> exercise = std::nullopt);
 const StartValues& startValues();
 std::optional<int> startExercise();
+
+// Whether the window starts in practice mode (--practice, ?practice=1).
+void setStartInPractice(bool practice);
+bool startInPractice();
 
 } // namespace app

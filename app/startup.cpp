@@ -2,6 +2,7 @@
 
 #include "app/form2.h"
 #include "app/i18n.h"
+#include "app/start_values.h"
 #include "model/value_text.h"
 
 namespace app {
@@ -20,6 +21,9 @@ void createMainWindow(vcl::TApplication& application) {
     application.Initialize();
     application.CreateForm(Form2);
     Form2->showStartValues();
+    if (startInPractice()) {
+        Form2->practice.turn(*Form2, true);
+    }
 }
 
 } // namespace app

@@ -179,8 +179,8 @@ Extended magnitude(const Extended& x) {
     return x.negative() ? -x : x;
 }
 
-// The number a box's text shows and half a unit of its last digit; false
-// where the text holds no number the check can read.
+} // namespace
+
 bool shownNumber(const std::string& text, Extended& value, Extended& halfUnit) {
     const std::string& separator = model::decimalSeparator();
     std::string digits;
@@ -217,6 +217,8 @@ bool shownNumber(const std::string& text, Extended& value, Extended& halfUnit) {
     halfUnit = parsed("5E" + std::to_string(exponent - decimals - 1));
     return true;
 }
+
+namespace {
 
 // Whether `exact`, a value close to the exact one, rounds to what the text
 // shows with room to spare for the closeness.
@@ -402,6 +404,10 @@ Circuit circuitOfStep(const TForm2& f, const vcl::TRadioButton* step, Circuit ot
 
 } // namespace
 
+bool isResultBox(const TForm2& form, const vcl::TEdit* box) {
+    return boxFormula(form, box, Circuit::Ladder).symbol != nullptr;
+}
+
 // ------------------------------------------------------------ headings and text
 
 std::string circuitHeading(Circuit circuit) {
@@ -485,7 +491,7 @@ void Working::run(TForm2& form, vcl::TRadioButton* button, const std::function<v
     } catch (...) {
         running_.pop_back();
         written_.pop_back();
-        if (students) {
+        if (students && !held_) {
             commit();
         }
         throw;
@@ -493,9 +499,14 @@ void Working::run(TForm2& form, vcl::TRadioButton* button, const std::function<v
     note(form);
     running_.pop_back();
     written_.pop_back();
-    if (students) {
+    if (students && !held_) {
         commit();
     }
+}
+
+void Working::release() {
+    held_ = false;
+    commit();
 }
 
 // The lines of the boxes the step wrote, each after the lines of the values

@@ -20,6 +20,8 @@
 // the working afresh. Each line belongs to one circuit: the whole ladder,
 // the ladder with the load removed or shorted, or an equivalent.
 
+#include "model/arithmetic.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,6 +60,12 @@ public:
     // lines, one a line.
     std::string text() const;
 
+    // While held, the lines of the steps the student clicks wait: they join
+    // when released, if their boxes then show them (practice asks for a
+    // step's results before they show).
+    void hold() { held_ = true; }
+    void release();
+
     // Called whenever lines join or the working starts afresh.
     std::function<void()> changed;
 
@@ -76,6 +84,15 @@ private:
     std::vector<std::vector<vcl::TEdit*>> written_; // the boxes each running step wrote
     std::vector<Noted> noted_;                      // lines waiting for their boxes to show
     std::vector<WorkingLine> lines_;
+    bool held_ = false;
 };
+
+// Whether the box shows a result of the program's formulas (an element's
+// voltage, current or power, an equivalent, the Thevenin and Norton values).
+bool isResultBox(const TForm2& form, const vcl::TEdit* box);
+
+// The number a box's text shows ("13.7 K", " .439 ma", "1E-5"; a pattern's
+// " K" shows 0) and half a unit of its last digit.
+bool shownNumber(const std::string& text, model::Extended& value, model::Extended& halfUnit);
 
 } // namespace app

@@ -19,7 +19,7 @@ ladder_edition(windows vcl_win32 app/windows/startup_windows.cpp app/windows/zoo
 # What runs once at the start or at a key press, never in an action, is built
 # for size: the start-up and the command line, the control catalogue, the
 # screen readers' names, the languages, the zoom, printing and the guide; and
-# the working and the results, which write a few lines a step. The
+# the working, the results and practice, which act once a step. The
 # actions, the model and the toolkit layer keep their full optimisation.
 set_source_files_properties(app/windows/main_windows.cpp app/windows/startup_windows.cpp
                             app/windows/command_line_windows.cpp app/windows/zoom_windows.cpp
@@ -27,6 +27,7 @@ set_source_files_properties(app/windows/main_windows.cpp app/windows/startup_win
                             app/windows/working_windows.cpp
                             app/startup.cpp app/start_values.cpp app/catalogue.cpp
                             app/command_line.cpp app/results.cpp app/working.cpp
+                            app/practice.cpp
                             app/accessibility.cpp app/i18n.cpp ${LADDER_CATALOGUES} app/zoom.cpp
                             PROPERTIES COMPILE_OPTIONS -Os)
 

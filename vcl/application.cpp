@@ -39,6 +39,7 @@ void TApplication::HandleUserEvent(const std::function<void()>& event) {
     TControl* focused = focusedControl();
     changes_.clear();
     shownError_.clear();
+    told_.clear();
     try {
         event();
     } catch (const std::exception& error) {
@@ -52,7 +53,10 @@ void TApplication::HandleUserEvent(const std::function<void()>& event) {
 }
 
 void TApplication::announceChanges() {
-    const std::string message = announcement(changes_, shownError_);
+    std::string message = announcement(changes_, shownError_);
+    if (!told_.empty() && shownError_.empty()) {
+        message = told_ + (message.empty() ? "" : " " + message);
+    }
     if (!message.empty() && mainForm_ != nullptr) {
         native::announce(mainForm_->window(), message);
     }

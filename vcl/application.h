@@ -41,6 +41,9 @@ public:
     // What a user's event did to a control (where the keyboard may go).
     void NoteChange(TControl* control, TChange change) override;
     void ShowException(const std::string& message);
+    // Something a screen reader hears first when the user's event ends,
+    // before what the event changed.
+    void Tell(const std::string& message) { told_ = message; }
 
     // The error box: a stop icon, one OK button, the message as its text and
     // the application's title as its caption. Tests put a recorder here.
@@ -65,6 +68,7 @@ private:
     bool wasChanged(TControl* control, TChange change) const;
     std::vector<std::pair<TControl*, TChange>> changes_;
     std::string shownError_; // the error box's text, where the event ended in one
+    std::string told_;       // what the event asked to be told first
     ErrorBox errorBox_;
     MessageText messageText_;
 };

@@ -25,6 +25,8 @@ TRgb rgbOf(TColor color) {
         return {192, 220, 192};
     case clSkyBlue:
         return {166, 202, 240};
+    case clRed:
+        return {255, 0, 0};
     case clWindow:
         return {255, 255, 255};
     }

@@ -16,6 +16,7 @@ enum class TColor {
     clAqua,
     clMoneyGreen,
     clSkyBlue,
+    clRed,
     clWindowText,
     clWindow,
 };

@@ -47,6 +47,15 @@ void TControl::Describe(const std::string& name, const std::string& description)
     native::describe(widget_, name, description);
 }
 
+void TControl::SetFocus() {
+    const auto* edit = dynamic_cast<const TEdit*>(this);
+    if (edit != nullptr && !edit->ReadOnly) {
+        native::focusForTyping(widget_);
+    } else {
+        native::setFocus(widget_);
+    }
+}
+
 TRect TControl::DesignBounds() const {
     if (dynamic_cast<const TLabel*>(this) == nullptr) {
         return designBounds_;
@@ -191,5 +200,10 @@ void TButton::UserClick() {
 
 TStatusBar::TStatusBar(TForm* owner, const std::string& name)
     : TControl(owner, name, native::Kind::StatusBar) {}
+
+void TStatusBar::setSimpleText(const std::string& text) {
+    text_ = text;
+    native::setStatusText(widget(), text);
+}
 
 } // namespace vcl

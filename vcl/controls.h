@@ -58,6 +58,9 @@ public:
     // What a screen reader announces for the control.
     void Describe(const std::string& name, const std::string& description);
     const std::string& AccessibleName() const { return accessibleName_; }
+    // The keyboard to the control; to an edit box open for typing with its
+    // whole text selected.
+    void SetFocus();
     // Where the design puts the control; a label's size is its caption's
     // line (its width unknown until drawn, its height the font's).
     TRect DesignBounds() const;
@@ -169,8 +172,18 @@ public:
 };
 
 class TStatusBar : public TControl {
+    std::string getSimpleText() const { return text_; }
+    void setSimpleText(const std::string& text);
+
 public:
     TStatusBar(TForm* owner, const std::string& name);
+
+    // The bar's one line of text (empty as the window is made).
+    Property<TStatusBar, std::string, &TStatusBar::getSimpleText, &TStatusBar::setSimpleText>
+        SimpleText{this};
+
+private:
+    std::string text_;
 };
 
 } // namespace vcl

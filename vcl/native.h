@@ -65,6 +65,8 @@ void setFont(Widget* widget, const TFont& font, double zoom);
 std::string text(const Widget* widget);
 void setText(Widget* widget, const std::string& text);
 void setEditColor(Widget* widget, TColor color);
+// The status bar's one line of text.
+void setStatusText(Widget* widget, const std::string& text);
 void setReadOnly(Widget* widget, bool readOnly);
 void setButtonColor(Widget* widget, TColor color);
 void showMark(Widget* widget, bool checked);

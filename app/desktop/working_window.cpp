@@ -17,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QListWidget>
 #include <QMenu>
@@ -165,6 +166,40 @@ void saveResults(const TForm2& form) {
     }
 }
 
+// Enter and Escape in the main window while a practice step waits for the
+// student's answers: check them, or show the step.
+class PracticeKeys : public QObject {
+public:
+    PracticeKeys(vcl::TApplication& application, TForm2& form, QWidget* main)
+        : QObject(main), application_(application), form_(form), main_(main) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !form_.practice.waiting()) {
+            return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == nullptr || widget->window() != main_) {
+            return false;
+        }
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            application_.HandleUserEvent([this] { form_.practice.check(form_); });
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            application_.HandleUserEvent([this] { form_.practice.showMe(form_); });
+            return true;
+        }
+        return false;
+    }
+
+private:
+    vcl::TApplication& application_;
+    TForm2& form_;
+    QWidget* main_;
+};
+
 } // namespace
 
 QWidget* openWorkingWindow() {
@@ -178,6 +213,8 @@ void addWorkingAndMenu(vcl::TApplication& application, TForm2& form, ZoomFollowe
         QKeySequence key;
         std::function<void()> run;
         bool keyHere; // the key is added here (the others' keys have their own place)
+        std::function<bool()> checked = {}; // a mode: ticked while on
+        std::function<bool()> enabled = {}; // greyed out while false
     };
     const auto run = [&application](std::function<void()> action) {
         return [&application, action] { application.HandleUserEvent(action); };
@@ -190,6 +227,12 @@ void addWorkingAndMenu(vcl::TApplication& application, TForm2& form, ZoomFollowe
          run([&form] { copyResults(form); }), true},
         {N_("Save results..."), QKeySequence(Qt::CTRL | Qt::Key_S),
          run([&form] { saveResults(form); }), true},
+        {nullptr, {}, {}, false},
+        {N_("Practice: try each step first"), {},
+         run([&form] { form.practice.turn(form, !form.practice.on()); }), false,
+         [&form] { return form.practice.on(); }},
+        {N_("Show me"), QKeySequence(Qt::Key_Escape), run([&form] { form.practice.showMe(form); }),
+         false, {}, [&form] { return form.practice.waiting(); }},
         {nullptr, {}, {}, false},
         {N_("Print..."), QKeySequence::Print, run([&form] { printWindow(form); }), false},
         {N_("Guide"), QKeySequence(Qt::Key_F1), run([] { openGuide(); }), false},
@@ -209,11 +252,22 @@ void addWorkingAndMenu(vcl::TApplication& application, TForm2& form, ZoomFollowe
         action->setShortcut(command.key);
         action->setShortcutContext(Qt::WidgetShortcut); // shown in the menu; the keys are below
         QObject::connect(action, &QAction::triggered, main, command.run);
+        if (command.checked) {
+            action->setCheckable(true);
+            QObject::connect(menu, &QMenu::aboutToShow, action,
+                             [action, checked = command.checked] { action->setChecked(checked()); });
+        }
+        if (command.enabled) {
+            QObject::connect(menu, &QMenu::aboutToShow, action,
+                             [action, enabled = command.enabled] { action->setEnabled(enabled()); });
+        }
         if (command.keyHere) {
             auto* shortcut = new QShortcut(command.key, main);
             QObject::connect(shortcut, &QShortcut::activated, main, command.run);
         }
     }
+    form.practice.showWorking = [&form] { showWorking(form); };
+    QApplication::instance()->installEventFilter(new PracticeKeys(application, form, main));
     // Right click and the Menu key on the window or a control without a
     // menu of its own; Shift+F10 wherever the keyboard is.
     main->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -290,6 +290,10 @@ void setEditColor(Widget* widget, TColor color) {
     setStyle(widget->element, "backgroundColor", css(color));
 }
 
+void setStatusText(Widget* widget, const std::string& text) {
+    widget->element.set("textContent", text);
+}
+
 void setReadOnly(Widget* widget, bool readOnly) {
     widget->input.set("readOnly", readOnly);
 }

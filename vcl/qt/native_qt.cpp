@@ -347,6 +347,10 @@ void setEditColor(Widget* widgetHandle, TColor color) {
     widget->setPalette(palette);
 }
 
+void setStatusText(Widget* widgetHandle, const std::string& text) {
+    static_cast<QStatusBar*>(q(widgetHandle))->showMessage(QString::fromStdString(text));
+}
+
 void setReadOnly(Widget* widgetHandle, bool readOnly) {
     QWidget* widget = q(widgetHandle);
     static_cast<QLineEdit*>(widget)->setReadOnly(readOnly);

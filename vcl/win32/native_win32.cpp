@@ -337,6 +337,11 @@ void setEditColor(Widget* widget, TColor color) {
     RedrawWindow(widget->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
+void setStatusText(Widget* widget, const std::string& text) {
+    const std::wstring line = wide(text);
+    SendMessageW(widget->hwnd, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(line.c_str()));
+}
+
 void setReadOnly(Widget* widget, bool readOnly) {
     SendMessageW(widget->hwnd, EM_SETREADONLY, readOnly ? TRUE : FALSE, 0);
 }

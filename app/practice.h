@@ -1,0 +1,90 @@
+#pragma once
+
+// Practice: the student works each step out before the window shows it.
+//
+// While practice is on, a step that computes (each reduction, expansion,
+// power, Thevenin and Norton step) runs as always, and then the result boxes
+// it filled appear empty and open for typing, the keyboard in the first of
+// them (a box that only repeats one of them, the panel's EOC, R_Thev or ISC,
+// waits empty). Enter checks every open box: an answer is right when it is a
+// number (the input boxes' rules; the box's own unit may follow) within one
+// unit of the last digit the box shows, or 1% of the value, whichever is
+// larger. A right answer shows the program's own text and colour at once; a
+// wrong or missing one stays open, marked red, and the feedback names the
+// boxes still wrong, never their values. Escape or "Show me" gives up on the
+// step: its results show as outside practice, and the working shows its
+// lines as the hint.
+//
+// The answers never reach the circuit: the window after a step is the window
+// outside practice. Any other click first shows the step in progress (it
+// counts as shown); a one-shot action (Compute ALL and the like) shows what
+// it computed and counts as one step shown. The status bar keeps the tally,
+// steps right at the first try out of steps taken, with the feedback after
+// it; a screen reader hears the feedback (the open boxes' descriptions, and
+// the page's live region).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class TForm2;
+namespace vcl {
+class TEdit;
+class TRadioButton;
+enum class TColor;
+} // namespace vcl
+
+namespace app {
+
+// Whether an answer typed for a box is right for what the box shows.
+bool rightAnswer(const std::string& answer, const std::string& shown);
+
+class Practice {
+public:
+    bool on() const { return on_; }
+    // Practice on or off; off shows a step in progress.
+    void turn(TForm2& form, bool on);
+
+    // The student's click on an action button (and every click the action
+    // makes in turn, which run as they are).
+    void run(TForm2& form, vcl::TRadioButton* button, const std::function<void()>& click);
+
+    // A step's results are waiting for the student's answers.
+    bool waiting() const { return !asked_.empty(); }
+    // Enter: checks the answers in the open boxes.
+    void check(TForm2& form);
+    // Escape and "Show me": the step's results, and the working as the hint.
+    void showMe(TForm2& form);
+
+    int right() const { return right_; }
+    int taken() const { return taken_; }
+    // What the status bar shows: the tally, then the last feedback.
+    std::string status() const;
+
+    // Shows the working (the edition's view of it), for the hint.
+    std::function<void()> showWorking;
+
+private:
+    struct Asked {
+        vcl::TEdit* box;
+        std::string text;
+        vcl::TColor color;
+        bool readOnly;
+        bool open; // waiting for the student's answer; else waiting to show
+    };
+    void ask(TForm2& form, const std::vector<vcl::TEdit*>& boxes,
+             const std::vector<vcl::TEdit*>& repeats);
+    void show(Asked& asked);
+    void finish(TForm2& form);
+    void tell(TForm2& form, const std::string& feedback);
+
+    bool on_ = false;
+    int depth_ = 0;
+    std::vector<Asked> asked_;
+    vcl::TRadioButton* step_ = nullptr; // the step the student answers
+    bool firstTry_ = true;
+    int right_ = 0, taken_ = 0;
+    std::string feedback_;
+};
+
+} // namespace app
