@@ -87,6 +87,9 @@ std::string names(const std::vector<const vcl::TEdit*>& boxes) {
 
 bool rightAnswer(const std::string& answer, const std::string& shown) {
     std::string number = trimmed(answer);
+    if (!number.empty() && number == trimmed(shown)) {
+        return true; // the box's own text, even where it has no digits (" V" for 0)
+    }
     const std::string unit = unitOf(shown);
     if (endsWithUnit(number, unit)) {
         number = trimmed(number.substr(0, number.size() - unit.size()));

@@ -9,7 +9,7 @@
 // waits empty). Enter checks every open box: an answer is right when it is a
 // number (the input boxes' rules; the box's own unit may follow) within one
 // unit of the last digit the box shows, or 1% of the value, whichever is
-// larger. A right answer shows the program's own text and colour at once; a
+// larger, or the box's own text. A right answer shows the program's own text and colour at once; a
 // wrong or missing one stays open, marked red, and the feedback names the
 // boxes still wrong, never their values. Escape or "Show me" gives up on the
 // step: its results show as outside practice, and the working shows its

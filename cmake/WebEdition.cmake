@@ -14,7 +14,7 @@ target_compile_options(vcl PRIVATE -Os)
 # made at run time, and the browser's own text decoder.)
 set(LADDER_PAGE_LINK_OPTIONS -Oz -sMALLOC=emmalloc -lembind -sDYNAMIC_EXECUTION=0
     -sTEXTDECODER=2 -sSUPPORT_ERRNO=0
-    -sEXPORTED_FUNCTIONS=_main,_ladderClick,_ladderLanguageChanged,_ladderResults
+    -sEXPORTED_FUNCTIONS=_main,_ladderClick,_ladderLanguageChanged,_ladderResults,_ladderPractice
     -sINCOMING_MODULE_JS_API=onRuntimeInitialized,onAbort)
 add_executable(ladder_page app/web/main_web.cpp)
 target_link_libraries(ladder_page PRIVATE edition_web)

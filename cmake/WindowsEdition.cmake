@@ -19,8 +19,9 @@ ladder_edition(windows vcl_win32 app/windows/startup_windows.cpp app/windows/zoo
 # What runs once at the start or at a key press, never in an action, is built
 # for size: the start-up and the command line, the control catalogue, the
 # screen readers' names, the languages, the zoom, printing and the guide; and
-# the working, the results and practice, which act once a step. The
-# actions, the model and the toolkit layer keep their full optimisation.
+# the working, the results and practice, which act once a step; and the
+# toolkit layer with its backend, which waits on the student. The actions
+# and the model keep their full optimisation.
 set_source_files_properties(app/windows/main_windows.cpp app/windows/startup_windows.cpp
                             app/windows/command_line_windows.cpp app/windows/zoom_windows.cpp
                             app/windows/print_windows.cpp app/windows/guide_windows.cpp
@@ -30,6 +31,8 @@ set_source_files_properties(app/windows/main_windows.cpp app/windows/startup_win
                             app/practice.cpp
                             app/accessibility.cpp app/i18n.cpp ${LADDER_CATALOGUES} app/zoom.cpp
                             PROPERTIES COMPILE_OPTIONS -Os)
+target_compile_options(vcl PRIVATE -Os)
+target_compile_options(vcl_win32 PRIVATE -Os)
 
 add_executable(Ladder WIN32
     app/windows/main_windows.cpp

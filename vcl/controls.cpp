@@ -12,11 +12,15 @@ namespace vcl {
 TControl::TControl(TForm* owner, const std::string& name, native::Kind kind,
                    const std::string& caption, TBevel bevel, native::Clicked clicked)
     : owner_(owner), name_(name),
-      widget_(
-          native::createControl(owner->window(), kind, name, caption, bevel, std::move(clicked))) {}
+      widget_(owner->window() == nullptr
+                  ? nullptr
+                  : native::createControl(owner->window(), kind, name, caption, bevel,
+                                          std::move(clicked))) {}
 
 TControl::~TControl() {
-    native::destroy(widget_);
+    if (widget_ != nullptr) {
+        native::destroy(widget_);
+    }
 }
 
 void TControl::setVisible(bool visible) {
@@ -24,12 +28,16 @@ void TControl::setVisible(bool visible) {
         owner_->NoteChange(this, TChange::Revealed);
     }
     visible_ = visible;
-    native::setVisible(widget_, visible);
+    if (widget_ != nullptr) {
+        native::setVisible(widget_, visible);
+    }
 }
 
 void TControl::setEnabled(bool enabled) {
     enabled_ = enabled;
-    native::setEnabled(widget_, enabled);
+    if (widget_ != nullptr) {
+        native::setEnabled(widget_, enabled);
+    }
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -39,15 +47,22 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 
 void TControl::SetFont(const TFont& font) {
     designFont_ = font;
-    native::setFont(widget_, font, owner_->Zoom());
+    if (widget_ != nullptr) {
+        native::setFont(widget_, font, owner_->Zoom());
+    }
 }
 
 void TControl::Describe(const std::string& name, const std::string& description) {
     accessibleName_ = name;
-    native::describe(widget_, name, description);
+    if (widget_ != nullptr) {
+        native::describe(widget_, name, description);
+    }
 }
 
 void TControl::SetFocus() {
+    if (widget_ == nullptr) {
+        return;
+    }
     const auto* edit = dynamic_cast<const TEdit*>(this);
     if (edit != nullptr && !edit->ReadOnly) {
         native::focusForTyping(widget_);
@@ -66,6 +81,9 @@ TRect TControl::DesignBounds() const {
 }
 
 void TControl::ApplyZoom() {
+    if (widget_ == nullptr) {
+        return;
+    }
     const double zoom = owner_->Zoom();
     if (designFont_) {
         native::setFont(widget_, *designFont_, zoom);
@@ -81,14 +99,17 @@ TEdit::TEdit(TForm* owner, const std::string& name, TBevel bevel)
     : TControl(owner, name, native::Kind::Edit, {}, bevel) {}
 
 std::string TEdit::getText() const {
-    return native::text(widget());
+    return widget() != nullptr ? native::text(widget()) : text_;
 }
 
 void TEdit::setText(const std::string& text) {
     if (text != getText()) {
         Owner()->NoteChange(this, TChange::TextChanged);
     }
-    native::setText(widget(), text);
+    text_ = text;
+    if (widget() != nullptr) {
+        native::setText(widget(), text);
+    }
     if (OnWrite) {
         OnWrite(this);
     }
@@ -96,7 +117,9 @@ void TEdit::setText(const std::string& text) {
 
 void TEdit::setColor(TColor color) {
     color_ = color;
-    native::setEditColor(widget(), color);
+    if (widget() != nullptr) {
+        native::setEditColor(widget(), color);
+    }
 }
 
 void TEdit::setReadOnly(bool readOnly) {
@@ -104,7 +127,9 @@ void TEdit::setReadOnly(bool readOnly) {
         Owner()->NoteChange(this, TChange::Unlocked);
     }
     readOnly_ = readOnly;
-    native::setReadOnly(widget(), readOnly);
+    if (widget() != nullptr) {
+        native::setReadOnly(widget(), readOnly);
+    }
 }
 
 // ------------------------------------------------------------ TLabel
@@ -119,7 +144,9 @@ void TLabel::SetPosition(int left, int top) {
 void TLabel::ApplyZoom() {
     TControl::ApplyZoom();
     const TRect shown = Owner()->ScaledRect(designBounds());
-    native::placeLabel(widget(), shown.left, shown.top, Owner()->Zoom());
+    if (widget() != nullptr) {
+        native::placeLabel(widget(), shown.left, shown.top, Owner()->Zoom());
+    }
 }
 
 // ------------------------------------------------------------ buttons
@@ -131,7 +158,9 @@ TButtonControl::TButtonControl(TForm* owner, const std::string& name, native::Ki
                [this] { Owner()->HandleUserEvent([this] { UserClick(); }); }) {}
 
 void TButtonControl::SetColor(TColor color) {
-    native::setButtonColor(widget(), color);
+    if (widget() != nullptr) {
+        native::setButtonColor(widget(), color);
+    }
 }
 
 TRadioButton::TRadioButton(TForm* owner, const std::string& name, const std::string& caption)
@@ -141,7 +170,9 @@ TRadioButton::TRadioButton(TForm* owner, const std::string& name, const std::str
 
 void TRadioButton::showMark(bool checked) {
     checked_ = checked;
-    native::showMark(widget(), checked);
+    if (widget() != nullptr) {
+        native::showMark(widget(), checked);
+    }
 }
 
 void TRadioButton::setChecked(bool checked) {
@@ -177,7 +208,9 @@ void TCheckBox::setChecked(bool checked) {
         return;
     }
     checked_ = checked;
-    native::showMark(widget(), checked);
+    if (widget() != nullptr) {
+        native::showMark(widget(), checked);
+    }
     if (OnClick) {
         OnClick(this);
     }
@@ -203,7 +236,9 @@ TStatusBar::TStatusBar(TForm* owner, const std::string& name)
 
 void TStatusBar::setSimpleText(const std::string& text) {
     text_ = text;
-    native::setStatusText(widget(), text);
+    if (widget() != nullptr) {
+        native::setStatusText(widget(), text);
+    }
 }
 
 } // namespace vcl

@@ -102,6 +102,7 @@ public:
 private:
     TColor color_ = clWindow;
     bool readOnly_ = false; // as the window is made; the catalogue sets it
+    std::string text_;      // the text last written (a detached window's only copy)
 };
 
 // A caption on the window's colour (labels are transparent).

@@ -15,31 +15,41 @@ bool isMarked(const TControl& control) {
 
 } // namespace
 
-TForm::TForm() : window_(native::createWindow()) {}
+TForm::TForm(bool detached) : window_(detached ? nullptr : native::createWindow()) {}
 
 TForm::~TForm() {
     controls_.clear();
-    native::destroy(window_);
+    if (window_ != nullptr) {
+        native::destroy(window_);
+    }
 }
 
 void TForm::SetCaption(const std::string& caption) {
-    native::setWindowCaption(window_, caption);
+    if (window_ != nullptr) {
+        native::setWindowCaption(window_, caption);
+    }
 }
 
 void TForm::SetClientSize(int width, int height) {
     clientWidth_ = width;
     clientHeight_ = height;
     const TRect shown = ScaledRect(TRect{0, 0, width, height});
-    native::setWindowSize(window_, shown.width, shown.height);
+    if (window_ != nullptr) {
+        native::setWindowSize(window_, shown.width, shown.height);
+    }
 }
 
 void TForm::SetColor(TColor color) {
-    native::setWindowColor(window_, color);
+    if (window_ != nullptr) {
+        native::setWindowColor(window_, color);
+    }
 }
 
 void TForm::SetFont(const TFont& font) {
     font_ = font;
-    native::setWindowFont(window_, font, zoom_);
+    if (window_ != nullptr) {
+        native::setWindowFont(window_, font, zoom_);
+    }
 }
 
 TRect TForm::ScaledRect(const TRect& design) const {
@@ -75,7 +85,7 @@ void TForm::FitCaptions() {
         }
         const int reach = CaptionReach(*control);
         const TRect design = control->DesignBounds();
-        if (reach > design.width) {
+        if (reach > design.width && window_ != nullptr) {
             const TRect shown = ScaledRect(TRect{design.left, design.top, reach, design.height});
             native::setCaptionReach(control->widget(), shown.width, zoom_);
         }
@@ -87,7 +97,9 @@ void TForm::SetZoom(double zoom) {
         return;
     }
     zoom_ = zoom;
-    native::setWindowFont(window_, font_, zoom_);
+    if (window_ != nullptr) {
+        native::setWindowFont(window_, font_, zoom_);
+    }
     SetClientSize(clientWidth_, clientHeight_);
     for (const auto& control : controls_) {
         control->ApplyZoom();
@@ -101,7 +113,9 @@ void TForm::SetTabOrder(const std::vector<TControl*>& order) {
     for (TControl* control : order) {
         widgets.push_back(control->widget());
     }
-    native::setTabOrder(widgets);
+    if (window_ != nullptr) {
+        native::setTabOrder(widgets);
+    }
 }
 
 TControl* TForm::ControlOf(const native::Widget* widget) const {
@@ -129,11 +143,15 @@ void TForm::NoteChange(TControl* control, TChange change) {
 
 void TForm::Show() {
     FitCaptions();
-    native::showWindow(window_);
+    if (window_ != nullptr) {
+        native::showWindow(window_);
+    }
 }
 
 void TForm::Close() {
-    native::closeWindow(window_);
+    if (window_ != nullptr) {
+        native::closeWindow(window_);
+    }
 }
 
 } // namespace vcl

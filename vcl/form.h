@@ -33,7 +33,10 @@ protected:
 
 class TForm : public TObject {
 public:
-    TForm();
+    // A detached window has no native window nor widgets: it holds its
+    // controls' properties and runs their events, and is never shown (a
+    // window computed in the background).
+    explicit TForm(bool detached = false);
     ~TForm() override;
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;

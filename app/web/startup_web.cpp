@@ -57,6 +57,7 @@ void translatePage() {
         {"workingLink", N_("Show the working")},
         {"copyResultsLink", N_("Copy results")},
         {"saveResultsLink", N_("Save results")},
+        {"practiceLink", N_("Practice")},
         {"workingTitle", N_("Working")},
         {"workingCopy", N_("Copy")},
         {"workingClose", N_("Close")},
@@ -97,6 +98,7 @@ void startUp(vcl::TApplication& application) {
     const StartValues values = startValuesFromQuery(
         val::global("location")["search"].as<std::string>(), startValueProblems, &exercise);
     setStartValues(values, exercise);
+    setStartInPractice(practiceFromQuery(val::global("location")["search"].as<std::string>()));
     // The link under the window follows each transfer's values.
     onValuesTransferred([](const std::string& query) { val::global("ladderValuesLink")(query); });
     createMainWindow(application);

@@ -1,7 +1,8 @@
-// The web edition's side of the working and the results: each change of the
-// working goes to the page's panel (page.js, ladderWorking), and the page's
-// links ask for the results to copy (tab-separated) or to download (CSV for
-// the region's spreadsheet).
+// The web edition's side of the working, the results and practice: each
+// change of the working goes to the page's panel (page.js, ladderWorking),
+// the page's links ask for the results to copy (tab-separated) or to
+// download (CSV for the region's spreadsheet), and the Practice link, Enter
+// and Escape reach practice.
 
 #include "app/form2.h"
 #include "app/i18n.h"
@@ -17,9 +18,22 @@ using emscripten::val;
 
 namespace app {
 
+namespace {
+
+void showPracticeLink(const TForm2& form) {
+    val::global("document")
+        .call<val>("getElementById", std::string("practiceLink"))
+        .call<void>("setAttribute", std::string("aria-pressed"),
+                    std::string(form.practice.on() ? "true" : "false"));
+}
+
+} // namespace
+
 void showWorkingOnPage(TForm2& form) {
     form.working.changed = [&form] { val::global("ladderWorking")(form.working.text()); };
     form.working.changed();
+    form.practice.showWorking = [] { val::global("ladderShowWorking")(true); };
+    showPracticeLink(form);
 }
 
 } // namespace app
@@ -35,4 +49,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ladderResults(bool file) {
         val::global("ladderCopyText")(app::tabSeparated(table),
                                       std::string(i18n::tr(N_("Results copied"))));
     }
+}
+
+// Practice from the page: 0 the link (on or off), 1 Enter (check the answers),
+// 2 Escape (show the step). Enter and Escape act, and return true, only while
+// a step waits for the student's answers.
+extern "C" EMSCRIPTEN_KEEPALIVE bool ladderPractice(int command) {
+    TForm2& form = *Form2;
+    if (command != 0 && !form.practice.waiting()) {
+        return false;
+    }
+    vcl::Application->HandleUserEvent([&form, command] {
+        if (command == 0) {
+            form.practice.turn(form, !form.practice.on());
+        } else if (command == 1) {
+            form.practice.check(form);
+        } else {
+            form.practice.showMe(form);
+        }
+    });
+    app::showPracticeLink(form);
+    return true;
 }

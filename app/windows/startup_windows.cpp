@@ -1,8 +1,11 @@
 // The Windows edition's start-up: the user's UI languages, the decimal
 // separator from the user's regional settings (and again when Windows
-// announces they changed), then the window.
+// announces they changed), then the window, with Enter and Escape for
+// practice.
 
 #include "app/startup.h"
+
+#include "app/form2.h"
 
 #include "win32_backend.h"
 
@@ -36,10 +39,36 @@ void followRegionalSettings() {
     useDecimalSeparator(vcl::native::narrow(separator));
 }
 
+namespace {
+
+vcl::TApplication* g_application = nullptr;
+
+// While a practice step waits for the student's answers, Enter anywhere in
+// the window checks them and Escape shows the step.
+bool takePracticeKeys(const MSG& message) {
+    if (message.message != WM_KEYDOWN || Form2 == nullptr || !Form2->practice.waiting() ||
+        (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE)) {
+        return false;
+    }
+    const bool enter = message.wParam == VK_RETURN;
+    g_application->HandleUserEvent([enter] {
+        if (enter) {
+            Form2->practice.check(*Form2);
+        } else {
+            Form2->practice.showMe(*Form2);
+        }
+    });
+    return true;
+}
+
+} // namespace
+
 void startUp(vcl::TApplication& application) {
     followRegionalSettings();
     vcl::native::onSettingsChanged(followRegionalSettings);
     createMainWindow(application);
+    g_application = &application;
+    vcl::native::onMessages(takePracticeKeys);
 }
 
 } // namespace app

@@ -4,7 +4,8 @@
 // the window; Escape closes it and Ctrl+C in it copies the whole working.
 // The context menu (right click, the Menu key, Shift+F10) holds the working,
 // Copy results (Ctrl+Shift+C, tab-separated), Save results (Ctrl+S, CSV for
-// the region's spreadsheet), printing, the guide and the zoom.
+// the region's spreadsheet), practice (ticked while on) and Show me (Esc),
+// printing, the guide and the zoom.
 
 #include "app/form2.h"
 #include "app/i18n.h"
@@ -255,6 +256,10 @@ void showMenu(LPARAM at) {
         {N_("Copy results"), L"Ctrl+Shift+C", copyResults},
         {N_("Save results..."), L"Ctrl+S", saveResults},
         {nullptr, nullptr, nullptr},
+        {N_("Practice: try each step first"), L"",
+         [] { Form2->practice.turn(*Form2, !Form2->practice.on()); }},
+        {N_("Show me"), L"Esc", [] { Form2->practice.showMe(*Form2); }},
+        {nullptr, nullptr, nullptr},
         {N_("Print..."), L"Ctrl+P", [] { printWindow(g_main); }},
         {N_("Guide"), L"F1", [] { openGuide(g_main); }},
         {nullptr, nullptr, nullptr},
@@ -268,8 +273,13 @@ void showMenu(LPARAM at) {
         if (item.text == nullptr) {
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         } else {
-            AppendMenuW(menu, MF_STRING, id,
-                        (wide(i18n::tr(item.text)) + L"\t" + item.key).c_str());
+            // Practice is ticked while on; Show me greyed out but while a step waits.
+            const bool practice = item.action == items[5].action;
+            const bool greyed = item.action == items[6].action && !Form2->practice.waiting();
+            AppendMenuW(menu,
+                        MF_STRING | (practice && Form2->practice.on() ? MF_CHECKED : 0) |
+                            (greyed ? MF_GRAYED : 0),
+                        id, (wide(i18n::tr(item.text)) + L"\t" + item.key).c_str());
         }
         ++id;
     }
@@ -320,6 +330,7 @@ void addWorkingAndMenu(vcl::TApplication& application, ZoomFollower& zoom) {
     g_zoom = &zoom;
     g_main = vcl::native::windowOf(Form2->window());
     vcl::native::onMessages(take);
+    Form2->practice.showWorking = showWorking;
 }
 
 HWND openWorkingWindow() {

@@ -311,6 +311,7 @@ const ladderLinks = {
   workingCopy: () => ladderCopyText(ladderWorkingText, document.getElementById('workingCopy').textContent),
   copyResultsLink: () => ladderRunning && Module._ladderResults(0),
   saveResultsLink: () => ladderRunning && Module._ladderResults(1),
+  practiceLink: () => ladderRunning && Module._ladderPractice(0),
 };
 for (const [id, action] of Object.entries(ladderLinks)) {
   document.getElementById(id).addEventListener('click', (event) => {
@@ -332,6 +333,10 @@ document.addEventListener('keydown', (event) => {
              !String(window.getSelection())) {
     event.preventDefault();
     ladderLinks.workingCopy();
+  } else if ((event.key === 'Enter' || event.key === 'Escape') && ladderRunning && !inPanel &&
+             document.getElementById('area').contains(document.activeElement) &&
+             Module._ladderPractice(event.key === 'Enter' ? 1 : 2)) {
+    event.preventDefault(); // practice: the answers checked, or the step shown
   } else if ((event.ctrlKey || event.metaKey) && event.shiftKey && event.key.toLowerCase() === 'c') {
     event.preventDefault();
     ladderLinks.copyResultsLink();

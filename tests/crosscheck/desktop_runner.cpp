@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +63,10 @@ probe::ControlFacts::Accessible accessibleFacts(QWidget* widget) {
 
 class QtView final : public probe::NativeView {
 public:
+    std::string statusText(vcl::TStatusBar& bar) override {
+        return static_cast<QStatusBar*>(widgetOf(&bar))->currentMessage().toStdString();
+    }
+
     probe::ControlFacts facts(vcl::TControl& control) override {
         QWidget* widget = widgetOf(&control);
         probe::ControlFacts facts;

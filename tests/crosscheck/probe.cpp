@@ -93,7 +93,14 @@ int serve(vcl::TApplication& application, vcl::TForm& form, NativeView& view) {
                     answer += (answer.back() == '[' ? "" : ",") + quoted(text.substr(at, end - at));
                 }
             }
-            answer += "],\"zoom\":" + std::to_string(form.Zoom()) + ",\"errors\":[";
+            std::string status;
+            for (const auto& control : form.controls()) {
+                if (auto* bar = dynamic_cast<vcl::TStatusBar*>(control.get())) {
+                    status = view.statusText(*bar);
+                }
+            }
+            answer += "],\"status\":" + quoted(status) +
+                      ",\"zoom\":" + std::to_string(form.Zoom()) + ",\"errors\":[";
             for (const std::string& error : errors) {
                 answer += (answer.back() == '[' ? "" : ",") + quoted(error);
             }

@@ -5,7 +5,8 @@
 // answers one request a line on standard input, with one line on standard
 // output:
 //
-//   state              {"controls":[{"name":"sR1","shown":true,...}],"zoom":1.0,"errors":["..."]}
+//   state              {"controls":[{"name":"sR1","shown":true,...}],"zoom":1.0,"errors":["..."],
+//                       "status":"..."}
 //   click CONTROL      ok         a user's click on the control
 //   type CONTROL TEXT  ok         the box's text selected and TEXT typed over it
 //   keys TEXT          ok         TEXT typed wherever the keyboard is
@@ -64,6 +65,8 @@ public:
     virtual void click(vcl::TControl& control) = 0;
     virtual void type(vcl::TControl& control, const std::string& text) = 0;
     virtual void keys(const std::string& text) = 0;
+    // The status bar's text as shown.
+    virtual std::string statusText(vcl::TStatusBar& bar) = 0;
     // The next request line; false at the end of the input. A platform whose
     // window must go on answering other programs while the probe waits (a
     // screen reader's questions come as window messages) reads differently.

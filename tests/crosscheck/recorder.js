@@ -11,8 +11,9 @@
 // working: [line]} (the working: each circuit's heading and its lines)
 // (the error boxes shown since the last state; need and room are a caption's
 // width and its control's in pixels, which the fit test reads), and performs
-// click(name) and type(name, text) as a user would. nativeProgram() is the driver of a test program that answers
-// over standard input and output (tests/crosscheck/probe.h).
+// click(name), type(name, text) and press(key) ("Enter") as a user would.
+// nativeProgram() is the driver of a test program that answers over standard
+// input and output (tests/crosscheck/probe.h).
 'use strict';
 const {spawn} = require('child_process');
 const readline = require('readline');
@@ -58,6 +59,75 @@ async function record(script, driver) {
   return out;
 }
 
+// The texts of the edit boxes in one step's lines of a record.
+function boxTexts(lines) {
+  const texts = {};
+  for (const line of lines) {
+    const parts = line.split('|');
+    if (parts.length >= 6 && /^\d+,\d+,\d+$/.test(parts[3])) texts[parts[0]] = parts.slice(5).join('|');
+  }
+  return texts;
+}
+
+// The script played with practice on (the driver's program started so). After
+// a step whose result boxes wait empty and white for the student's answers,
+// the texts the same step showed without practice (`plain`, a record of the
+// same script) are typed into them and Enter pressed, every other time after
+// a wrong try; then the state is recorded. Practice changes nothing once a
+// step is answered, so the record must be `plain` itself. Also says how many
+// steps asked, how many were right at the first try, and the status bar's
+// text at the end (its tally).
+async function recordPractising(script, driver, plain) {
+  const after = [];
+  for (const line of plain) {
+    if (line.startsWith('step|')) after.push([]);
+    else after[after.length - 1].push(line);
+  }
+  let facts = await driver.state();
+  const out = ['step|start', ...stateLines(facts)];
+  let asked = 0, right = 0;
+  for (const [i, step] of script.entries()) {
+    out.push(`step|${step}`);
+    const {verb, name, text} = parseStep(step);
+    const control = facts.controls.find((c) => c.name === name);
+    if (!control || !control.shown) {
+      out.push('skipped');
+      continue;
+    }
+    if (verb === 'click') {
+      await driver.click(name);
+    } else {
+      await driver.type(name, text);
+    }
+    facts = await driver.state();
+    const answers = boxTexts(after[i + 1] || []);
+    const open = facts.controls.filter((c) => c.shown && c.fill && !c.readOnly && c.text === '' &&
+                                              c.fill.join() === '255,255,255' && answers[c.name]);
+    if (open.length) {
+      asked += 1;
+      if (asked % 2 === 0) {
+        await driver.type(open[0].name, 'x');
+        await driver.press('Enter');
+      } else {
+        right += 1;
+      }
+      for (const c of open) await driver.type(c.name, answers[c.name]);
+      await driver.press('Enter');
+      facts = await driver.state();
+    }
+    out.push(...stateLines(facts));
+  }
+  return {lines: out, asked, right, status: facts.status};
+}
+
+// Whether a status bar's text holds the tally, as its first two numbers (in
+// any language): `right` steps right at the first try, of the steps taken:
+// those that asked, and the one-shot actions, which count as shown.
+function talliesTo(status, right, asked) {
+  const numbers = (status || '').match(/\d+/g) || [];
+  return numbers.length >= 2 && Number(numbers[0]) === right && Number(numbers[1]) >= asked;
+}
+
 // A test program started for one script: `command args`, one request a line
 // (with `environment` added to this process's own, where given).
 function nativeProgram(command, args, what, environment = {}) {
@@ -87,6 +157,7 @@ function nativeProgram(command, args, what, environment = {}) {
     click: (name) => done(`click ${name}`),
     type: (name, text) => done(`type ${name} ${text}`),
     keys: (text) => done(`keys ${text}`),
+    press: (key) => done(`keys {${key}}`),
     close: () => new Promise((resolve) => {
       if (ended) return resolve();
       child.on('exit', resolve);
@@ -120,4 +191,5 @@ async function recordOnDesktop(runner, script, separator, language = 'en') {
   }
 }
 
-module.exports = {parseStep, stateLines, record, nativeProgram, recordOnDesktop, sameSteps};
+module.exports = {parseStep, stateLines, record, recordPractising, talliesTo, nativeProgram,
+                  recordOnDesktop, sameSteps};

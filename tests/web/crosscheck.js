@@ -4,7 +4,8 @@
 // Chromium or Firefox with real mouse and keyboard events; after every step every
 // control's visibility, enabled and checked state, colour, read-only flag,
 // text and caption, and any error box, must be the same. Under "." in English
-// and under "," in German.
+// and under "," in German. The lesson and the fault cases again with practice on, each
+// step's results typed in as answers: the same states once answered.
 //
 //   node crosscheck.js PATH/TO/desktop_runner PATH/TO/web-folder [chromium|firefox]
 'use strict';
@@ -18,7 +19,7 @@ const {pageDriver} = require('./page_driver.js');
 const walkSteps = Number(process.env.LADDER_CROSSCHECK_STEPS || 150);
 
 const {LESSON, FAULTS, randomWalk} = require('../crosscheck/scripts.js');
-const {record, recordOnDesktop, sameSteps} = require('../crosscheck/recorder.js');
+const {record, recordPractising, talliesTo, recordOnDesktop, sameSteps} = require('../crosscheck/recorder.js');
 
 (async () => {
   const server = await serve(webFolder);
@@ -26,7 +27,7 @@ const {record, recordOnDesktop, sameSteps} = require('../crosscheck/recorder.js'
   const browser = await launch(browserName);
   const scripts = {lesson: LESSON, faults: FAULTS};
   for (const seed of [1, 2, 3]) scripts[`walk ${seed}`] = randomWalk(seed, walkSteps);
-  let failed = false, compared = 0;
+  let failed = false, compared = 0, practised = 0;
   try {
     // Under "," in German: the page's German against the desktop's.
     for (const [separator, language] of [['.', 'en-US'], [',', 'de-DE']]) {
@@ -37,6 +38,28 @@ const {record, recordOnDesktop, sameSteps} = require('../crosscheck/recorder.js'
         await page.close();
         failed = !sameSteps(`${name} under "${separator}"`, desktop, web, 'web') || failed;
         compared += script.length;
+        // With practice on, every step answered as a student answers it: the
+        // same states once answered.
+        if (name === 'lesson' || name === 'faults') {
+          const practising = await openProgram(browser, url + '?practice=1', language);
+          const {lines, asked, right, status} = await recordPractising(script, pageDriver(practising), desktop);
+          await practising.close();
+          failed = !sameSteps(`${name} practised under "${separator}"`, desktop, lines, 'web') || failed;
+          if (asked === 0) {
+            console.error(`FAIL: ${name} practised under "${separator}": no step asked for answers`);
+            failed = true;
+          }
+          if (!talliesTo(status, right, asked)) {
+            console.error(`FAIL: ${name} practised under "${separator}": ${right} of ${asked} right ` +
+                          `at the first try, the status bar says "${status}"`);
+            failed = true;
+          }
+          practised += asked;
+          if (practising.problems.length) {
+            console.error(`FAIL: the page reported ${practising.problems.join('; ')}`);
+            failed = true;
+          }
+        }
         if (page.problems.length) {
           console.error(`FAIL: the page reported ${page.problems.join('; ')}`);
           failed = true;
@@ -48,5 +71,6 @@ const {record, recordOnDesktop, sameSteps} = require('../crosscheck/recorder.js'
     server.close();
   }
   if (failed) process.exit(1);
-  console.log(`ok: ${compared} steps, every control the same on the desktop and the page`);
+  console.log(`ok: ${compared} steps, every control the same on the desktop and the page; ` +
+              `${practised} steps answered in practice, the same once answered`);
 })().catch((error) => { console.error(error); process.exit(1); });

@@ -73,7 +73,8 @@ function pageDriver(page) {
       }
       // The working as the panel holds it: each heading, then its lines.
       const working = await page.$$eval('#working h3, #working li', (all) => all.map((e) => e.textContent));
-      return {controls, errors, working};
+      const status = await page.$eval('#StatusBar1', (e) => e.textContent);
+      return {controls, errors, working, status};
     },
     click: centre,
     // Into the box as the student does: click it, wait until the keyboard is
@@ -88,6 +89,7 @@ function pageDriver(page) {
       await page.keyboard.press('Delete');
       await page.keyboard.type(text);
     },
+    press: (key) => page.keyboard.press(key),
   };
 }
 

@@ -15,10 +15,11 @@
 //   dpi 144            ok         WM_DPICHANGED: the new dpi, and the window's
 //                                 rectangle scaled from its top-left corner
 //
-//   ladder_probe.exe [--separator ,] [--lang de]
+//   ladder_probe.exe [--separator ,] [--lang de] [--practice]
 
 #include "app/form2.h"
 #include "app/i18n.h"
+#include "app/start_values.h"
 #include "app/startup.h"
 #include "app/windows/zoom_windows.h"
 #include "model/value_text.h"
@@ -26,6 +27,8 @@
 #include "win32_backend.h"
 
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -43,9 +46,14 @@ HWND hwndOf(const vcl::TControl& control) {
     return vcl::native::windowOf(control.widget());
 }
 
+// The messages waiting, each offered to the edition first as the program's
+// own loop does.
 void pump() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (Form2 != nullptr && vcl::native::takenAsInput(Form2->window(), message)) {
+            continue;
+        }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -228,7 +236,29 @@ public:
         typeInto(hwnd, text);
     }
 
-    void keys(const std::string& text) override { typeInto(GetFocus(), text); }
+    std::string statusText(vcl::TStatusBar& bar) override {
+        const HWND hwnd = hwndOf(bar);
+        std::wstring text(LOWORD(SendMessageW(hwnd, SB_GETTEXTLENGTHW, 0, 0)) + 1, L'\0');
+        SendMessageW(hwnd, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text.data()));
+        text.resize(wcslen(text.c_str()));
+        return vcl::native::narrow(text);
+    }
+
+    // Characters, or a key by name ("{Enter}", "{Escape}") as the keyboard
+    // sends it to where the keyboard is.
+    void keys(const std::string& text) override {
+        const std::pair<const char*, WPARAM> named[] = {{"{Enter}", VK_RETURN},
+                                                        {"{Escape}", VK_ESCAPE}};
+        for (const auto& [name, key] : named) {
+            if (text == name) {
+                PostMessageW(GetFocus(), WM_KEYDOWN, key, 1);
+                PostMessageW(GetFocus(), WM_KEYUP, key, 0xC0000001);
+                pump();
+                return;
+            }
+        }
+        typeInto(GetFocus(), text);
+    }
 
 private:
     RequestReader requests_;
@@ -248,6 +278,7 @@ private:
 int main(int argc, char* argv[]) {
     vcl::TApplication application;
     i18n::setLanguage(probe::option(argc, argv, "--lang", i18n::choose(app::userLanguages())));
+    app::setStartInPractice(std::find(argv, argv + argc, std::string("--practice")) != argv + argc);
     app::startUp(application);
     app::followScreen(*Form2, *Form2->StatusBar1);
     if (const std::string separator = probe::option(argc, argv, "--separator", "");

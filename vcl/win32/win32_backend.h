@@ -28,6 +28,10 @@ void onSettingsChanged(std::function<void()> reread);
 // Shift+F10 on the window or a control without a menu of its own). Several
 // may look, in the order they were given.
 void onMessages(bool (*take)(const MSG&));
+// Whether the edition takes a key or mouse-wheel message of the window or
+// its controls for itself: the message loop asks this first, and so does a
+// test program's own loop.
+bool takenAsInput(const Widget* window, const MSG& message);
 // Shows `tip` while the pointer rests on the widget.
 void setToolTip(Widget* widget, const std::string& tip);
 

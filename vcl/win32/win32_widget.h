@@ -86,6 +86,5 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                              DWORD_PTR data);
 Widget* widgetOf(HWND hwnd);
-bool takenAsInput(const Widget* window, const MSG& message);
 
 } // namespace vcl::native
