@@ -161,7 +161,9 @@ void TForm2::btnTransferClick(TObject*) {
     for (const Input& row : kInputs) {
         (*transferred_)[static_cast<std::size_t>(&row - kInputs)] = circuit.*row.value;
     }
-    app::valuesTransferred(*transferred_);
+    if (window() != nullptr) { // a detached window's values are no one's link
+        app::valuesTransferred(*transferred_);
+    }
 }
 
 // ------------------------------------------------------------ restore

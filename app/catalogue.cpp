@@ -364,7 +364,7 @@ void createOptionButtons(TForm2* form, std::span<const OptionRow> rows) {
 
 } // namespace
 
-TForm2::TForm2() {
+TForm2::TForm2(bool detached) : TForm(detached) {
     createFrame();
     createBoard();
     createControlPanel();

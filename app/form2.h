@@ -41,7 +41,9 @@ public:
     using TRadioButton = vcl::TRadioButton;
     using TStatusBar = vcl::TStatusBar;
 
-    TForm2();
+    // Detached: a window never shown, with no native widgets (the worksheet
+    // takes the lesson's steps in one).
+    explicit TForm2(bool detached = false);
 
     // The circuit this window analyses: every number it shows is written from
     // these values.

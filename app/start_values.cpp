@@ -170,22 +170,22 @@ StartValues startValuesFromQuery(std::string_view query, std::vector<std::string
     return values;
 }
 
-bool practiceFromQuery(std::string_view query) {
+bool queryFlag(std::string_view query, const char* name) {
     if (!query.empty() && query.front() == '?') {
         query.remove_prefix(1);
     }
-    bool practice = false;
+    bool set = false;
     while (!query.empty()) {
         const std::size_t end = std::min(query.find('&'), query.size());
         const std::string_view pair = query.substr(0, end);
         query.remove_prefix(std::min(end + 1, query.size()));
         const std::size_t equals = std::min(pair.find('='), pair.size());
-        if (sameName(decoded(pair.substr(0, equals)), "practice")) {
+        if (sameName(decoded(pair.substr(0, equals)), name)) {
             const std::string value = decoded(pair.substr(std::min(equals + 1, pair.size())));
-            practice = value.empty() || value == "1" || sameName(value, "true");
+            set = value.empty() || value == "1" || sameName(value, "true");
         }
     }
-    return practice;
+    return set;
 }
 
 std::string withSeparator(const std::string& number, const std::string& from,
@@ -200,16 +200,22 @@ std::string withSeparator(const std::string& number, const std::string& from,
     return out;
 }
 
+std::optional<int> exerciseOf(const std::array<double, kStartValueCount>& values) {
+    if (!givenExercise) {
+        return std::nullopt;
+    }
+    const StartValues own = exerciseValues(*givenExercise);
+    for (std::size_t i = 0; i < kStartValueCount; ++i) {
+        if (own[i] != values[i]) {
+            return std::nullopt;
+        }
+    }
+    return givenExercise;
+}
+
 std::string startValuesQuery(const std::array<double, kStartValueCount>& values) {
-    if (givenExercise) {
-        const StartValues own = exerciseValues(*givenExercise);
-        bool same = true;
-        for (std::size_t i = 0; i < kStartValueCount; ++i) {
-            same = same && own[i] == values[i];
-        }
-        if (same) {
-            return "exercise=" + std::to_string(*givenExercise);
-        }
+    if (const std::optional<int> exercise = exerciseOf(values)) {
+        return "exercise=" + std::to_string(*exercise);
     }
     std::string query;
     for (std::size_t i = 0; i < kStartValueCount; ++i) {

@@ -47,9 +47,9 @@ StartValues exerciseValues(int number);
 StartValues startValuesFromQuery(std::string_view query, std::vector<std::string>& errors,
                                  std::optional<int>* exercise = nullptr);
 
-// Whether a page address's query asks for practice mode ("practice=1",
-// "practice=true" or "practice" alone).
-bool practiceFromQuery(std::string_view query);
+// Whether a page address's query sets a flag ("practice=1", "practice=true"
+// or "practice" alone; the name in any case).
+bool queryFlag(std::string_view query, const char* name);
 
 // A number's text with its separator `from` written as `to`.
 std::string withSeparator(const std::string& number, const std::string& from,
@@ -58,6 +58,9 @@ std::string withSeparator(const std::string& number, const std::string& from,
 // The query that gives these values ("source=18&r1=12&..."), numbers with
 // "."; "exercise=N" where they are still this run's exercise's.
 std::string startValuesQuery(const std::array<double, kStartValueCount>& values);
+
+// The exercise these values are, where they are still this run's exercise's.
+std::optional<int> exerciseOf(const std::array<double, kStartValueCount>& values);
 
 // Told the query of each transfer's values (the page's link to them).
 void onValuesTransferred(std::function<void(const std::string& query)> listener);

@@ -19,20 +19,25 @@ ladder_edition(windows vcl_win32 app/windows/startup_windows.cpp app/windows/zoo
 # What runs once at the start or at a key press, never in an action, is built
 # for size: the start-up and the command line, the control catalogue, the
 # screen readers' names, the languages, the zoom, printing and the guide; and
-# the working, the results and practice, which act once a step; and the
-# toolkit layer with its backend, which waits on the student. The actions
-# and the model keep their full optimisation.
+# the working, the results, practice and the worksheet, and the actions,
+# which run once a click; the toolkit layer with its backend, which waits
+# on the student; and the model, whose few hundred operations a click take
+# microseconds at any optimisation. Ladder.exe must stay within 600 KiB.
 set_source_files_properties(app/windows/main_windows.cpp app/windows/startup_windows.cpp
                             app/windows/command_line_windows.cpp app/windows/zoom_windows.cpp
                             app/windows/print_windows.cpp app/windows/guide_windows.cpp
                             app/windows/working_windows.cpp
                             app/startup.cpp app/start_values.cpp app/catalogue.cpp
                             app/command_line.cpp app/results.cpp app/working.cpp
-                            app/practice.cpp
+                            app/practice.cpp app/worksheet.cpp
                             app/accessibility.cpp app/i18n.cpp ${LADDER_CATALOGUES} app/zoom.cpp
+                            app/groups.cpp app/tab_order.cpp actions/source_entry.cpp
+                            actions/reduction.cpp actions/back_substitution.cpp
+                            actions/equivalents.cpp actions/window.cpp
                             PROPERTIES COMPILE_OPTIONS -Os)
 target_compile_options(vcl PRIVATE -Os)
 target_compile_options(vcl_win32 PRIVATE -Os)
+target_compile_options(ladder_model PRIVATE -Os)
 
 add_executable(Ladder WIN32
     app/windows/main_windows.cpp

@@ -3,6 +3,8 @@
 #include "app/desktop/working_window.h"
 #include "app/form2.h"
 #include "app/i18n.h"
+#include "app/start_values.h"
+#include "app/worksheet.h"
 #include "form.h"
 #include "qt_backend.h"
 
@@ -18,7 +20,8 @@ namespace app {
 
 namespace {
 void printWorking(QPrinter& printer, QPainter& painter);
-}
+void paintSheet(QPainter& painter, const SheetPage& page);
+} // namespace
 
 void printWindow(vcl::TForm& form) {
     QWidget* window = vcl::qt::widget(form.window());
@@ -75,6 +78,59 @@ void printWorking(QPrinter& printer, QPainter& painter) {
     }
 }
 
+// A worksheet's page, its millimetres on the whole sheet of paper.
+void paintSheet(QPainter& painter, const SheetPage& page) {
+    const QRect paper = painter.viewport();
+    const double mm = paper.width() / kSheetWidth;
+    painter.setPen(QPen(Qt::black, 0.25 * mm));
+    for (const SheetItem& item : page) {
+        const QRectF place(item.x * mm, item.y * mm, item.width * mm, item.height * mm);
+        switch (item.kind) {
+        case SheetItem::Kind::Line:
+            painter.drawLine(place.topLeft(), place.bottomRight());
+            break;
+        case SheetItem::Kind::Box:
+            painter.fillRect(place, Qt::white);
+            painter.drawRect(place);
+            break;
+        case SheetItem::Kind::Text: {
+            QFont font("DejaVu Sans");
+            font.setPointSizeF(item.points);
+            font.setBold(item.bold);
+            painter.setFont(font);
+            painter.drawText(QPointF(place.left(), place.top() + painter.fontMetrics().ascent()),
+                             QString::fromStdString(item.text));
+            break;
+        }
+        }
+    }
+}
+
 } // namespace
+
+void printWorksheet(const TForm2& form) {
+    const std::array<double, kStartValueCount> values = form.transferredValues();
+    const Worksheet sheet = worksheet(values, exerciseOf(values));
+    QWidget* window = vcl::qt::widget(form.window());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setFullPage(true);
+    printer.setDocName(QString::fromStdString(i18n::tr(N_("Worksheet"))));
+    QPrintDialog dialog(&printer, window);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        throw std::runtime_error(i18n::tr(N_("The worksheet could not be printed")));
+    }
+    for (std::size_t i = 0; i < sheet.pages.size(); ++i) {
+        if (i > 0) {
+            printer.newPage();
+        }
+        paintSheet(painter, sheet.pages[i]);
+    }
+}
 
 } // namespace app

@@ -235,6 +235,8 @@ void addWorkingAndMenu(vcl::TApplication& application, TForm2& form, ZoomFollowe
          false, {}, [&form] { return form.practice.waiting(); }},
         {nullptr, {}, {}, false},
         {N_("Print..."), QKeySequence::Print, run([&form] { printWindow(form); }), false},
+        {N_("Print worksheet..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+         run([&form] { printWorksheet(form); }), true},
         {N_("Guide"), QKeySequence(Qt::Key_F1), run([] { openGuide(); }), false},
         {nullptr, {}, {}, false},
         {N_("Zoom in"), QKeySequence::ZoomIn, [&zoom] { zoom.zoomIn(); }, false},

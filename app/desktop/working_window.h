@@ -8,7 +8,8 @@
 // The context menu (right click, the Menu key, Shift+F10) holds the working,
 // the copy and save commands for the results, printing, the guide and the
 // zoom, each with its key: F2, Ctrl+Shift+C (copy results), Ctrl+S (save
-// results), Ctrl+P, F1, Ctrl+Plus, Ctrl+Minus, Ctrl+0; and practice, with
+// results), Ctrl+P, Ctrl+Shift+P (a worksheet for the values), F1,
+// Ctrl+Plus, Ctrl+Minus, Ctrl+0; and practice, with
 // Enter to check a step's answers and Escape ("Show me") to show them.
 
 #include "app/zoom.h"

@@ -58,6 +58,7 @@ void translatePage() {
         {"copyResultsLink", N_("Copy results")},
         {"saveResultsLink", N_("Save results")},
         {"practiceLink", N_("Practice")},
+        {"worksheetLink", N_("Print worksheet")},
         {"workingTitle", N_("Working")},
         {"workingCopy", N_("Copy")},
         {"workingClose", N_("Close")},
@@ -83,7 +84,8 @@ void followRegionalSettings() {
     useDecimalSeparator(val::global("ladderDecimalSeparator")().as<std::string>());
 }
 
-void showWorkingOnPage(TForm2& form); // working_web.cpp
+void showWorkingOnPage(TForm2& form);   // working_web.cpp
+void showWorksheetOnPage(TForm2& form); // working_web.cpp
 
 // What was wrong with the start values in the page's address.
 std::vector<std::string> startValueProblems;
@@ -98,12 +100,16 @@ void startUp(vcl::TApplication& application) {
     const StartValues values = startValuesFromQuery(
         val::global("location")["search"].as<std::string>(), startValueProblems, &exercise);
     setStartValues(values, exercise);
-    setStartInPractice(practiceFromQuery(val::global("location")["search"].as<std::string>()));
+    const std::string query = val::global("location")["search"].as<std::string>();
+    setStartInPractice(queryFlag(query, "practice"));
     // The link under the window follows each transfer's values.
     onValuesTransferred([](const std::string& query) { val::global("ladderValuesLink")(query); });
     createMainWindow(application);
     valuesTransferred(Form2->transferredValues());
     showWorkingOnPage(*Form2);
+    if (queryFlag(query, "sheet")) {
+        showWorksheetOnPage(*Form2);
+    }
 }
 
 void reportStartProblems(vcl::TApplication& application) {

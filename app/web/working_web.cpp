@@ -7,6 +7,8 @@
 #include "app/form2.h"
 #include "app/i18n.h"
 #include "app/results.h"
+#include "app/start_values.h"
+#include "app/worksheet.h"
 #include "model/value_text.h"
 
 #include <emscripten/emscripten.h>
@@ -28,6 +30,35 @@ void showPracticeLink(const TForm2& form) {
 }
 
 } // namespace
+
+// The worksheet for the window's values in place of the window, its pages
+// drawn by page.js (ladderShowWorksheet) from their items.
+void showWorksheetOnPage(TForm2& form) {
+    const std::array<double, kStartValueCount> values = form.transferredValues();
+    const std::optional<int> exercise = exerciseOf(values);
+    const Worksheet sheet = worksheet(values, exercise);
+    val pages = val::array();
+    for (const SheetPage& page : sheet.pages) {
+        val items = val::array();
+        for (const SheetItem& item : page) {
+            val shown = val::object();
+            shown.set("kind", static_cast<int>(item.kind));
+            shown.set("x", item.x);
+            shown.set("y", item.y);
+            shown.set("width", item.width);
+            shown.set("height", item.height);
+            shown.set("text", item.text);
+            shown.set("points", item.points);
+            shown.set("bold", item.bold);
+            items.call<void>("push", shown);
+        }
+        pages.call<void>("push", items);
+    }
+    const std::string title =
+        exercise ? i18n::tr(N_("Worksheet: exercise %1"), {std::to_string(*exercise)})
+                 : std::string(i18n::tr(N_("Worksheet")));
+    val::global("ladderShowWorksheet")(pages, title);
+}
 
 void showWorkingOnPage(TForm2& form) {
     form.working.changed = [&form] { val::global("ladderWorking")(form.working.text()); };

@@ -4,10 +4,14 @@
 // part of it; asking the window to draw itself instead would leave out its
 // controls under Wine. The dialog opens on the default printer turned to
 // landscape, as the window is wider than high; the student may choose
-// otherwise there.
+// otherwise there. A worksheet (Ctrl+Shift+P) prints the same way, its
+// pages drawn from their millimetres.
 
+#include "app/form2.h"
 #include "app/i18n.h"
+#include "app/start_values.h"
 #include "app/windows/program_windows.h"
+#include "app/worksheet.h"
 #include "win32_backend.h"
 
 #include <windows.h>
@@ -140,11 +144,9 @@ void printPage(HDC printer, const Picture& picture, const wchar_t* title) {
     }
 }
 
-} // namespace
-
-void printWindow(HWND window) {
-    const Picture picture = pictureOf(window);
-    PrintDialog dialog;
+// Windows' print dialog, opened on the default printer turned to landscape;
+// false where the student cancelled it or there is no printer.
+bool askPrinter(HWND window, PrintDialog& dialog) {
     dialog.hwndOwner = window;
     dialog.Flags = PD_RETURNDEFAULT;
     if (PrintDlgW(&dialog) && dialog.hDevMode != nullptr) {
@@ -160,11 +162,87 @@ void printWindow(HWND window) {
         if (failure != 0 && failure != PDERR_NODEFAULTPRN) {
             cannotPrint();
         }
+        return false;
+    }
+    return true;
+}
+
+// A worksheet's page, its millimetres on the whole sheet of paper.
+bool printSheetPage(HDC printer, const SheetPage& page) {
+    const double dots = GetDeviceCaps(printer, PHYSICALWIDTH) / kSheetWidth;
+    const int left = GetDeviceCaps(printer, PHYSICALOFFSETX),
+              top = GetDeviceCaps(printer, PHYSICALOFFSETY);
+    const auto at = [dots](double mm, int offset) {
+        return static_cast<int>(std::lround(mm * dots)) - offset;
+    };
+    if (StartPage(printer) <= 0) {
+        return false;
+    }
+    const HPEN pen = CreatePen(PS_SOLID, std::max(1, at(0.25, 0)), RGB(0, 0, 0));
+    SelectObject(printer, pen);
+    SelectObject(printer, GetStockObject(WHITE_BRUSH));
+    SetBkMode(printer, TRANSPARENT);
+    for (const SheetItem& item : page) {
+        const int x = at(item.x, left), y = at(item.y, top);
+        if (item.kind == SheetItem::Kind::Line) {
+            MoveToEx(printer, x, y, nullptr);
+            LineTo(printer, at(item.x + item.width, left), at(item.y + item.height, top));
+        } else if (item.kind == SheetItem::Kind::Box) {
+            Rectangle(printer, x, y, at(item.x + item.width, left), at(item.y + item.height, top));
+        } else {
+            const HFONT font =
+                CreateFontW(-static_cast<int>(std::lround(item.points / 72 * 25.4 * dots)), 0, 0, 0,
+                            item.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                            DEFAULT_PITCH | FF_SWISS, L"Arial");
+            const HGDIOBJ old = SelectObject(printer, font);
+            const std::wstring text = vcl::native::wide(item.text);
+            TextOutW(printer, x, y, text.c_str(), static_cast<int>(text.size()));
+            SelectObject(printer, old);
+            DeleteObject(font);
+        }
+    }
+    SelectObject(printer, GetStockObject(BLACK_PEN));
+    DeleteObject(pen);
+    return EndPage(printer) > 0;
+}
+
+} // namespace
+
+void printWindow(HWND window) {
+    const Picture picture = pictureOf(window);
+    PrintDialog dialog;
+    if (!askPrinter(window, dialog)) {
         return;
     }
     wchar_t title[256] = L"";
     GetWindowTextW(window, title, 256);
     printPage(dialog.hDC, picture, title);
+}
+
+void printWorksheet(HWND window) {
+    const std::array<double, kStartValueCount> values = Form2->transferredValues();
+    const Worksheet sheet = worksheet(values, exerciseOf(values));
+    PrintDialog dialog;
+    if (!askPrinter(window, dialog)) {
+        return;
+    }
+    const std::wstring title = vcl::native::wide(i18n::tr(N_("Worksheet")));
+    const DOCINFOW document{sizeof document, title.c_str(), nullptr, nullptr, 0};
+    if (StartDocW(dialog.hDC, &document) <= 0) {
+        if (GetLastError() == ERROR_CANCELLED) { // the student cancelled the file's name
+            return;
+        }
+        cannotPrint();
+    }
+    bool printed = true;
+    for (const SheetPage& page : sheet.pages) {
+        printed = printed && printSheetPage(dialog.hDC, page);
+    }
+    if (!printed || EndDoc(dialog.hDC) <= 0) {
+        AbortDoc(dialog.hDC);
+        cannotPrint();
+    }
 }
 
 } // namespace app

@@ -32,6 +32,8 @@ int answerCommandLine();
 // proportions and colours. Nothing where the dialog is cancelled; throws
 // std::runtime_error where the printer cannot be used.
 void printWindow(HWND window);
+// The same for a worksheet for the window's values (app/worksheet.h).
+void printWorksheet(HWND window);
 
 // Opens the guide in the window's language, else the English one, from the
 // folder guide beside the program, with the program Windows opens web pages

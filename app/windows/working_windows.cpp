@@ -261,6 +261,7 @@ void showMenu(LPARAM at) {
         {N_("Show me"), L"Esc", [] { Form2->practice.showMe(*Form2); }},
         {nullptr, nullptr, nullptr},
         {N_("Print..."), L"Ctrl+P", [] { printWindow(g_main); }},
+        {N_("Print worksheet..."), L"Ctrl+Shift+P", [] { printWorksheet(g_main); }},
         {N_("Guide"), L"F1", [] { openGuide(g_main); }},
         {nullptr, nullptr, nullptr},
         {N_("Zoom in"), L"Ctrl++", [] { g_zoom->zoomIn(); }},
@@ -276,10 +277,9 @@ void showMenu(LPARAM at) {
             // Practice is ticked while on; Show me greyed out but while a step waits.
             const bool practice = item.action == items[5].action;
             const bool greyed = item.action == items[6].action && !Form2->practice.waiting();
-            AppendMenuW(menu,
-                        MF_STRING | (practice && Form2->practice.on() ? MF_CHECKED : 0) |
-                            (greyed ? MF_GRAYED : 0),
-                        id, (wide(i18n::tr(item.text)) + L"\t" + item.key).c_str());
+            const UINT flags = MF_STRING | (practice && Form2->practice.on() ? MF_CHECKED : 0U) |
+                               (greyed ? MF_GRAYED : 0U);
+            AppendMenuW(menu, flags, id, (wide(i18n::tr(item.text)) + L"\t" + item.key).c_str());
         }
         ++id;
     }
@@ -291,7 +291,7 @@ void showMenu(LPARAM at) {
     }
 }
 
-// F2, Ctrl+Shift+C and Ctrl+S wherever the keyboard is in the window; its
+// F2, Ctrl+Shift+C, Ctrl+S and Ctrl+Shift+P wherever the keyboard is in the window; its
 // context menu; and the working moved along with the window.
 bool take(const MSG& message) {
     const bool control = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
@@ -306,6 +306,10 @@ bool take(const MSG& message) {
         }
         if (message.wParam == 'S' && control && !shift) {
             run(saveResults);
+            return true;
+        }
+        if (message.wParam == 'P' && control && shift) {
+            run([] { printWorksheet(g_main); });
             return true;
         }
     } else if (message.message == WM_CONTEXTMENU) {

@@ -228,8 +228,40 @@ function ladderReady() {
 // opens, and its address is there to copy.
 function ladderValuesLink(query) {
   const lang = new URLSearchParams(window.location.search).get('lang');
-  document.getElementById('valuesLink').href = window.location.href.split(/[?#]/)[0] + '?' + query +
+  const link = window.location.href.split(/[?#]/)[0] + '?' + query +
     (lang ? '&lang=' + encodeURIComponent(lang) : '');
+  document.getElementById('valuesLink').href = link;
+  document.getElementById('worksheetLink').href = link + '&sheet=1';
+}
+
+// A worksheet (?exercise=7&sheet=1, or the link "Print worksheet") in place
+// of the window: its pages drawn from their items, in millimetres, ready for
+// the browser's print.
+function ladderShowWorksheet(pages, title) {
+  const holder = document.getElementById('worksheet');
+  for (const items of pages) {
+    const page = document.createElement('div');
+    page.className = 'sheetPage';
+    for (const item of items) {
+      const shown = document.createElement('div');
+      shown.className = ['sheetText', 'sheetLine', 'sheetBox'][item.kind];
+      shown.style.left = item.x + 'mm';
+      shown.style.top = item.y + 'mm';
+      if (item.kind === 0) {
+        shown.textContent = item.text;
+        shown.style.fontSize = item.points + 'pt';
+        if (item.bold) shown.style.fontWeight = 'bold';
+      } else {
+        shown.style.width = item.width + 'mm';
+        shown.style.height = item.height + 'mm';
+      }
+      page.append(shown);
+    }
+    holder.append(page);
+  }
+  document.title = title;
+  document.documentElement.classList.add('sheet');
+  holder.hidden = false;
 }
 document.getElementById('valuesLink').addEventListener('click', (event) => {
   const link = event.currentTarget;

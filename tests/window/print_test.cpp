@@ -4,16 +4,21 @@
 // centred, in its proportions and its colours. The dialog speaks the window's
 // language.
 
+#include "app/command_line.h"
+#include "app/start_values.h"
 #include "tests/window/window_fixture.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -35,6 +40,14 @@ protected:
     // closes it and says whether it could. False where no dialog came or it
     // could not be answered (it is then cancelled).
     bool pressCtrlP(const std::function<bool(QPrintDialog&)>& answer) {
+        return press(QKeySequence::Print, answer);
+    }
+    bool press(const QKeySequence& keys, const std::function<bool(QPrintDialog&)>& answer) {
+        return printVia([this, keys] { QTest::keySequence(windowOf(f), keys); }, answer);
+    }
+    // The print dialog that `trigger` opens, handed to `answer`.
+    bool printVia(const std::function<void()>& trigger,
+                  const std::function<bool(QPrintDialog&)>& answer) {
         bool answered = false;
         int waited = 0;
         QTimer poll;
@@ -53,14 +66,49 @@ protected:
             }
         });
         poll.start(50);
-        QTest::keySequence(windowOf(f), QKeySequence::Print);
+        trigger();
         return answered;
     }
 
     // Answers the print dialog: the PDF printer, `file` typed into the
     // dialog's file name, then Print.
     bool printToFile(const QString& file) {
-        return pressCtrlP([&file](QPrintDialog& dialog) { return answer(dialog, file); });
+        return press(QKeySequence::Print,
+                     [&file](QPrintDialog& dialog) { return answer(dialog, file); });
+    }
+
+    // The context menu's command, chosen with the mouse.
+    void choose(const QString& command) {
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(700, 760),
+                                     windowOf(f)->mapToGlobal(QPoint(700, 760)));
+        QApplication::sendEvent(windowOf(f), &rightClick);
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) {
+                for (QAction* action : menu->actions()) {
+                    if (action->text() == command) {
+                        menu->close();
+                        action->trigger();
+                        return;
+                    }
+                }
+            }
+        }
+        ADD_FAILURE() << "no " << command.toStdString() << " in the context menu";
+    }
+
+    // The PDF's text, a string a page (pdftotext's reading order).
+    static QStringList pdfPages(const QString& pdf) {
+        const QString out = pdf + ".txt";
+        if (QProcess::execute("pdftotext", {pdf, out}) != 0) {
+            return {};
+        }
+        QFile text(out);
+        if (!text.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        QStringList pages = QString::fromUtf8(text.readAll()).split('\f');
+        pages.removeLast(); // after the last page's form feed
+        return pages;
     }
 
     static bool answer(QPrintDialog& dialog, const QString& file) {
@@ -70,7 +118,7 @@ protected:
         if (printers == nullptr || name == nullptr || buttons == nullptr) {
             return false;
         }
-        const int toFile = printers->findText("Print to File (PDF)");
+        const int toFile = printers->findText(QPrintDialog::tr("Print to File (PDF)"));
         if (toFile < 0) {
             return false;
         }
@@ -174,6 +222,70 @@ TEST_F(Printing, TheOpenWorkingPrintsOnASecondPage) {
             widget->close();
         }
     }
+}
+
+// Ctrl+Shift+P prints a worksheet for the window's values: the ladder with
+// its values and a table to fill in, then the answer key, whose lines are
+// the working the window shows after the same steps. In English with "." and
+// in German with ",".
+TEST_F(Printing, CtrlShiftPPrintsAWorksheetAndItsKey) {
+    struct Case {
+        const char *language, *separator, *title, *key;
+    };
+    for (const Case& c : {Case{"en", ".", "Worksheet: exercise 7", "Answer key: exercise 7"},
+                          Case{"de", ",", "Arbeitsblatt: Aufgabe 7", "Lösungen: Aufgabe 7"}}) {
+        ASSERT_EQ(app::readCommandLine({"--exercise", "7", "--lang", c.language}, {"en"}).status,
+                  0);
+        restart();
+        app::useDecimalSeparator(c.separator); // the regional format's, as the settings change
+        activate();
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("worksheet.pdf");
+        // Ctrl+Shift+P opens the print dialog; the menu's command prints.
+        EXPECT_TRUE(press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+                          [](QPrintDialog& dialog) -> bool {
+                              const bool landscape = dialog.printer()->pageLayout().orientation() ==
+                                                     QPageLayout::Landscape;
+                              dialog.reject();
+                              return landscape;
+                          }))
+            << "Ctrl+Shift+P: no print dialog for a landscape page";
+        const QString command = QString::fromStdString(i18n::tr("Print worksheet..."));
+        ASSERT_TRUE(printVia([&] { choose(command); },
+                             [&pdf](QPrintDialog& dialog) { return answer(dialog, pdf); }))
+            << "no print dialog to answer";
+        const QStringList pages = pdfPages(pdf);
+        ASSERT_EQ(pages.size(), 2) << pages.join("\n---\n").toStdString();
+        EXPECT_TRUE(pages[0].contains(c.title)) << pages[0].toStdString();
+        // The exercise's values, as the input boxes show them, by their names.
+        const app::StartValues values = app::exerciseValues(7);
+        EXPECT_TRUE(pages[0].contains(
+            QString::fromStdString("R1 " + model::generalForm(*values[1]) + " K")))
+            << pages[0].toStdString();
+        EXPECT_TRUE(
+            pages[0].contains(QString::fromStdString(model::generalForm(*values[0]) + " V")));
+        EXPECT_FALSE(pages[0].contains(" = ")) << "the first page gives answers away";
+
+        // The key: the window's own working after the lesson, line by line.
+        EXPECT_TRUE(pages[1].contains(c.key)) << pages[1].toStdString();
+        for (vcl::TRadioButton* step :
+             {f->btnTransfer, f->btnCompute_Req1, f->btnCompute_Req2, f->btnCompute_Req3,
+              f->btnCompute_Req4, f->btnCompute_RT, f->btnExpand_RT, f->btnSeparate_Req3_from_R4,
+              f->btnExpand_Req3, f->btnSeparate_Req1_from_R5, f->btnExpand_Req1,
+              f->btnShow_Power_Values, f->btnCompute_EOC, f->btnCompute_R_Thev,
+              f->btnComputeRL_Values, f->btnShow_ISC, f->btnCompute_R_Nort,
+              f->btnCompute_Nort_RL_Values}) {
+            click(step);
+        }
+        const QStringList working =
+            QString::fromStdString(f->working.text()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_GT(working.size(), 80);
+        const QStringList printed = pages[1].split('\n');
+        for (const QString& line : working) {
+            EXPECT_TRUE(printed.contains(line)) << "not in the key: " << line.toStdString();
+        }
+    }
+    app::readCommandLine({}, {"en"});
 }
 
 // Qt's own words in the dialog, in the language the program chose for the
