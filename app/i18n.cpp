@@ -14,6 +14,18 @@ namespace {
 std::string current = "en";
 const Catalogue* catalogue = nullptr;
 
+// A catalogue whose texts came at run time.
+struct Provided {
+    std::string code;
+    std::vector<std::pair<std::string, std::string>> texts;
+    std::vector<Entry> entries;
+    Catalogue catalogue{};
+};
+std::vector<Provided>& provided() {
+    static std::vector<Provided> all;
+    return all;
+}
+
 // "de_DE.UTF-8@euro" -> "de_de"; "pt-BR" -> "pt_br".
 std::string normalized(std::string_view code) {
     std::string out;
@@ -31,6 +43,11 @@ std::string primary(const std::string& code) {
 }
 
 const Catalogue* find(const std::string& code) {
+    for (const Provided& p : provided()) {
+        if (code == p.code) {
+            return &p.catalogue;
+        }
+    }
     for (const Catalogue& c : catalogues()) {
         if (code == c.code) {
             return &c;
@@ -40,6 +57,20 @@ const Catalogue* find(const std::string& code) {
 }
 
 } // namespace
+
+void provideTexts(const std::string& code,
+                  std::vector<std::pair<std::string, std::string>> entries) {
+    std::sort(entries.begin(), entries.end());
+    provided().push_back({code, std::move(entries), {}, {}});
+    // (Every earlier catalogue's entries point into its own strings, which
+    // moving the vector keeps where they are.)
+    Provided& p = provided().back();
+    for (const auto& [english, translated] : p.texts) {
+        p.entries.push_back({english.c_str(), translated.c_str()});
+    }
+    p.catalogue = {nullptr, p.entries.data(), p.entries.size()};
+    catalogue = find(current);
+}
 
 std::vector<std::string> available() {
     std::vector<std::string> codes{"en"};

@@ -5,6 +5,9 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace i18n {
 
@@ -20,5 +23,10 @@ struct Catalogue {
 };
 
 std::span<const Catalogue> catalogues();
+
+// The texts of a catalogue made without them (the page's: each language's
+// come with its start state), given at run time before the language is set.
+void provideTexts(const std::string& code,
+                  std::vector<std::pair<std::string, std::string>> entries);
 
 } // namespace i18n

@@ -6,20 +6,25 @@ set(LADDER_WEB_DIR ${CMAKE_BINARY_DIR}/web)
 
 add_subdirectory(vcl/dom)
 ladder_edition(web vcl_dom app/web/startup_web.cpp app/web/working_web.cpp)
-target_compile_options(edition_web PRIVATE -Os)
-target_compile_options(ladder_app PRIVATE -Os)
-target_compile_options(vcl PRIVATE -Os)
+target_compile_options(edition_web PRIVATE -Oz)
+target_compile_options(ladder_app PRIVATE -Oz)
+target_compile_options(vcl PRIVATE -Oz)
+target_compile_options(vcl_dom PRIVATE -Oz)
+target_compile_options(ladder_model PRIVATE -Oz)
+foreach(target edition_web ladder_app vcl vcl_dom ladder_model)
+    target_compile_options(${target} PRIVATE -flto)
+endforeach()
 
 # (emmalloc: the smaller allocator; the program allocates little. No code
 # made at run time, and the browser's own text decoder.)
-set(LADDER_PAGE_LINK_OPTIONS -Oz -sMALLOC=emmalloc -lembind -sDYNAMIC_EXECUTION=0
+set(LADDER_PAGE_LINK_OPTIONS -Oz -flto -sMALLOC=emmalloc -lembind -sDYNAMIC_EXECUTION=0
     -sTEXTDECODER=2 -sSUPPORT_ERRNO=0
     -sEXPORTED_FUNCTIONS=_main,_ladderClick,_ladderLanguageChanged,_ladderResults,_ladderPractice
     -sINCOMING_MODULE_JS_API=onRuntimeInitialized,onAbort)
 add_executable(ladder_page app/web/main_web.cpp)
 target_link_libraries(ladder_page PRIVATE edition_web)
 ladder_strict_warnings(ladder_page)
-target_compile_options(ladder_page PRIVATE -Os)
+target_compile_options(ladder_page PRIVATE -Oz -flto)
 target_link_options(ladder_page PRIVATE ${LADDER_PAGE_LINK_OPTIONS} -sENVIRONMENT=web)
 set_target_properties(ladder_page PROPERTIES OUTPUT_NAME ladder SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${LADDER_WEB_DIR})
@@ -61,8 +66,9 @@ add_custom_command(OUTPUT ${LADDER_WEB_DIR}/index.html ${LADDER_WEB_DIR}/service
                           ${LADDER_WEB_DIR}/page.js
     COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/packaging/web/make_page.js
             $<TARGET_FILE:ladder_page_file> ${CMAKE_BINARY_DIR}/index.in.html ${LADDER_WEB_DIR}
-            ${PROJECT_VERSION} en ${LADDER_LANGUAGES}
+            ${PROJECT_VERSION} ${LADDER_CATALOGUE_TEXTS} en ${LADDER_LANGUAGES}
     DEPENDS ladder_page ladder_page_file ${PROJECT_SOURCE_DIR}/packaging/web/make_page.js
+            ${LADDER_CATALOGUE_TEXTS}
             ${PROJECT_SOURCE_DIR}/packaging/web/service-worker.js ${CMAKE_BINARY_DIR}/index.in.html
             ${PROJECT_SOURCE_DIR}/packaging/web/ladder.css
             ${page_inputs}

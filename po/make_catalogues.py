@@ -5,7 +5,13 @@ words (byte order, as the program searches them). Untranslated and fuzzy
 entries are left out, so the English text shows there.
 
     make_catalogues.py OUT.cpp po/de.po po/fr.po ...
+    make_catalogues.py --apart OUT.cpp OUT.json po/de.po ...
+
+--apart (the page): the program lists the languages without their texts,
+and the texts go to OUT.json ({"de": [[english, translated], ...], ...}),
+from which each language's start-state script carries its own.
 """
+import json
 import ast
 import os
 import sys
@@ -47,15 +53,20 @@ def literal(text):
 
 
 def main():
-    out, files = sys.argv[1], sorted(sys.argv[2:])
+    apart = sys.argv[1] == "--apart"
+    arguments = sys.argv[2:] if apart else sys.argv[1:]
+    out, files = arguments[0], sorted(arguments[2 if apart else 1:])
     lines = ['// Made by po/make_catalogues.py from ' + ", ".join(os.path.basename(f) for f in files) +
              '; do not edit.', '#include "app/translations.h"', "", "#include <array>", "", "namespace i18n {", "",
              "namespace {", ""]
-    codes = []
+    codes, texts = [], {}
     for path in files:
         code = os.path.splitext(os.path.basename(path))[0]
         codes.append(code)
         rows = entries(path)
+        if apart:
+            texts[code] = rows
+            rows = []
         lines.append(f"const std::array<Entry, {len(rows)}> k_{code} = {{{{")
         for english, translated in rows:
             lines.append(f"    {{{literal(english)}, {literal(translated)}}},")
@@ -65,9 +76,14 @@ def main():
     lines += ["};", "", "} // namespace", "",
               "std::span<const Catalogue> catalogues() {", "    return kCatalogues;", "}", "",
               "} // namespace i18n", ""]
-    text = "\n".join(lines)
-    if not os.path.exists(out) or open(out, encoding="utf-8").read() != text:
-        with open(out, "w", encoding="utf-8") as f:
+    write(out, "\n".join(lines))
+    if apart:
+        write(arguments[1], json.dumps(texts, ensure_ascii=False))
+
+
+def write(path, text):
+    if not os.path.exists(path) or open(path, encoding="utf-8").read() != text:
+        with open(path, "w", encoding="utf-8") as f:
             f.write(text)
 
 

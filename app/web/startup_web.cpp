@@ -4,6 +4,7 @@
 
 #include "app/form2.h"
 #include "app/i18n.h"
+#include "app/translations.h"
 #include "app/start_values.h"
 #include "app/startup.h"
 #include "app/version.h"
@@ -91,6 +92,18 @@ void showWorksheetOnPage(TForm2& form); // working_web.cpp
 std::vector<std::string> startValueProblems;
 
 void startUp(vcl::TApplication& application) {
+    // The student's language's texts, from its start-state script (none for
+    // English).
+    const val given = val::global("ladderCatalogue");
+    if (!given.isUndefined()) {
+        std::vector<std::pair<std::string, std::string>> texts;
+        const val entries = given["entries"];
+        const int count = entries["length"].as<int>();
+        for (int i = 0; i < count; ++i) {
+            texts.emplace_back(entries[i][0].as<std::string>(), entries[i][1].as<std::string>());
+        }
+        i18n::provideTexts(given["code"].as<std::string>(), std::move(texts));
+    }
     i18n::setLanguage(i18n::choose(userLanguages()));
     translatePage();
     followRegionalSettings();

@@ -8,7 +8,7 @@
 // rest are not drawn). The browser draws that at once; the program, once
 // loaded, replaces it with its own elements, which look the same.
 //
-//   node make_page.js PROGRAM.js PAGE.in.html WEB-FOLDER VERSION LANGUAGE...
+//   node make_page.js PROGRAM.js PAGE.in.html WEB-FOLDER VERSION CATALOGUES.json LANGUAGE...
 'use strict';
 const crypto = require('crypto');
 const {execFileSync} = require('child_process');
@@ -86,7 +86,7 @@ function html(element) {
 
 // In a child process: the program's window in one language, as
 // {lang, title, form, texts} on standard output.
-function startState(program, language) {
+function startState(program, language, catalogue) {
   const byId = new Map();
   const element = (id, tag = 'div') => {
     if (!byId.has(id)) {
@@ -103,6 +103,7 @@ function startState(program, language) {
     getElementById: (id) => element(id),
   };
   Object.assign(globalThis, {
+    ladderCatalogue: catalogue,
     location: {search: ''},
     ladderValuesLink() {},
     ladderLanguages: () => [language],
@@ -138,15 +139,16 @@ function withoutComments(text) {
 }
 
 function main() {
-  const [program, template, folder, version, ...languages] = process.argv.slice(2);
+  const [program, template, folder, version, catalogues, ...languages] = process.argv.slice(2);
+  const texts = JSON.parse(fs.readFileSync(catalogues, 'utf8'));
   const states = languages.map((language) => JSON.parse(execFileSync(
-    process.execPath, [__filename, '--start-state', program, language], {encoding: 'utf8'})));
+    process.execPath, [__filename, '--start-state', program, language, catalogues], {encoding: 'utf8'})));
   const [english, ...others] = states;
   // The others each in a small script of their own (start-LANG.js), which
   // the page loads before its first paint only for a student of that
   // language: the controls that differ from the English ones (their
   // captions, and the widths the captions take), which it puts in their
-  // place.
+  // place, and the language's texts, which the program takes.
   const ids = (state) => state.controls.map(([id]) => id).join(' ');
   for (const state of others) {
     const code = languages[states.indexOf(state)];
@@ -158,7 +160,8 @@ function main() {
     fs.writeFileSync(path.join(folder, `start-${code}.js`),
                      `ladderStartState=${JSON.stringify({lang: state.lang, title: state.title,
                                                          label: state.label, texts: state.texts,
-                                                         controls})};\n`);
+                                                         controls})};\n` +
+                     `ladderCatalogue=${JSON.stringify({code, entries: texts[code]})};\n`);
   }
   let page = fs.readFileSync(template, 'utf8');
   page = page.replace('<!--start state-->', formHtml(english))
@@ -190,5 +193,9 @@ function main() {
   fs.writeFileSync(path.join(folder, 'service-worker.js'), worker);
 }
 
-if (process.argv[2] === '--start-state') startState(process.argv[3], process.argv[4]);
-else main();
+if (process.argv[2] === '--start-state') {
+  const texts = JSON.parse(fs.readFileSync(process.argv[5], 'utf8'))[process.argv[4]];
+  startState(process.argv[3], process.argv[4], texts && {code: process.argv[4], entries: texts});
+} else {
+  main();
+}
