@@ -135,6 +135,19 @@ def printing(program, env, output):
         pages = len(re.findall(r"^%%Page: ", printed.read(), re.M))
     if pages != 2:
         sys.exit(f"FAIL: with the working open, {pages} pages printed, expected 2")
+
+    # Ctrl+Shift+P: a worksheet for the window's values, its page and its key.
+    os.remove(output)
+    press(window, env, "ctrl+shift+p")
+    press(dialog(env, "Print", "the print dialog for the worksheet"), env, "Return")
+    wait_for("the worksheet's pages", lambda: os.path.exists(output) and
+             open(output, "rb").read().rstrip().endswith(b"%%EOF"))
+    with open(output, encoding="latin-1") as printed:
+        sheet = printed.read()
+    pages = len(re.findall(r"^%%Page: ", sheet, re.M))
+    if pages != 2 or not re.search(r"^%%Title: Worksheet", sheet, re.M):
+        sys.exit(f"FAIL: the worksheet printed {pages} pages (expected 2), "
+                 f"titled {re.findall(r'^%%Title: .*', sheet, re.M)}")
     close(app, window, env)
 
 
@@ -190,7 +203,8 @@ def main():
         wine(printer_tool, env, "remove", PRINTER)
         wine("reg", env, "delete", r"HKCU\Software\laddercircuit", "/f")  # the zoom chosen
         shutil.rmtree(work, ignore_errors=True)
-    print(f"ok: Ctrl+P prints one landscape page of the window, Escape cancels; F1 opens the "
+    print(f"ok: Ctrl+P prints one landscape page of the window, Escape cancels; Ctrl+Shift+P "
+          f"prints a worksheet of two pages; F1 opens the "
           f"guide in English and German, an error box without it; in "
           f"{time.monotonic() - begun:.0f} s")
 
