@@ -138,6 +138,29 @@ function withoutComments(text) {
     .filter((line) => line.trim() && !line.trim().startsWith('//')).join('\n') + '\n';
 }
 
+// The page's content security policy: scripts only from the page's own
+// files or, inline, by their hashes (and the program's WebAssembly); its one
+// style sheet by its hash, style attributes (the start state places its
+// controls with them); nothing from any other origin (data: only for the
+// program opened from a folder, whose WebAssembly is inside its script and
+// read as a data: address: no network), no plugins, no base address, no
+// forms; and, where the browser has them, Trusted Types with the page's own
+// policy.
+function contentSecurityPolicy(page) {
+  const hash = (text) => `'sha256-${crypto.createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+  const scripts = [...page.matchAll(/<script>([^]*?)<\/script>/g)].map((m) => hash(m[1]));
+  const styles = [...page.matchAll(/<style>([^]*?)<\/style>/g)].map((m) => hash(m[1]));
+  return [
+    "default-src 'none'",
+    `script-src 'self' 'wasm-unsafe-eval' ${scripts.join(' ')}`,
+    `style-src-elem ${styles.join(' ')}`,
+    "style-src-attr 'unsafe-inline'",
+    "img-src 'self'", "connect-src 'self' data:", "manifest-src 'self'", "worker-src 'self'",
+    "object-src 'none'", "base-uri 'none'", "form-action 'none'",
+    "require-trusted-types-for 'script'", 'trusted-types ladder',
+  ].join('; ');
+}
+
 function main() {
   const [program, template, folder, version, catalogues, ...languages] = process.argv.slice(2);
   const texts = JSON.parse(fs.readFileSync(catalogues, 'utf8'));
@@ -176,6 +199,7 @@ function main() {
   for (const [id, text] of Object.entries(english.texts)) {
     page = page.replace(new RegExp(`(id="${id}"[^>]*>)[^<]*`), (_, open) => open + escapeText(text));
   }
+  page = page.replace('%CSP%', contentSecurityPolicy(page));
   fs.writeFileSync(path.join(folder, 'index.html'), page);
 
   // The service worker keeps every file the page loads, under a name made of

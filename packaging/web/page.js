@@ -188,7 +188,7 @@ var Module = { onRuntimeInitialized: ladderFit, onAbort: ladderCannotRun };
 
 function ladderLoadProgram() {
   const script = document.createElement('script');
-  script.src = window.location.protocol === 'file:' ? 'ladder-file.js' : 'ladder.js';
+  script.src = ladderTrusted.createScriptURL(window.location.protocol === 'file:' ? 'ladder-file.js' : 'ladder.js');
   script.onerror = ladderCannotRun;
   document.body.appendChild(script);
 }
@@ -387,5 +387,5 @@ requestAnimationFrame(() => setTimeout(ladderLoadProgram));
 
 // Kept for use offline (a page from a folder has no service worker).
 if ('serviceWorker' in navigator && window.location.protocol !== 'file:') {
-  window.addEventListener('load', () => navigator.serviceWorker.register('service-worker.js').catch(() => {}));
+  window.addEventListener('load', () => navigator.serviceWorker.register(ladderTrusted.createScriptURL('service-worker.js')).catch(() => {}));
 }

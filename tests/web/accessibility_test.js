@@ -13,6 +13,8 @@
 // Firefox has no DevTools protocol, so the accessibility tree is read in
 // Chromium only; everything else runs in both.
 'use strict';
+const fs = require('fs');
+const {readPng} = require('../lib/png.js');
 const path = require('path');
 const which = process.argv[3] || 'chromium';
 const EXECUTABLES = {chromium: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -68,7 +70,9 @@ const frame = (page) => page.evaluate(() => new Promise((r) => requestAnimationF
 // axe-core over the whole page, every rule of the tags, none left out.
 async function audit(page, state) {
   if (!(await page.evaluate(() => typeof axe !== 'undefined'))) {
-    await page.addScriptTag({path: require.resolve('axe-core/axe.min.js')});
+    // Run by the browser's automation, as a tester's console runs it: the
+    // page's content security policy rightly refuses a script tag of it.
+    await page.evaluate(fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
   }
   const result = await page.evaluate(async (tags) => {
     const r = await axe.run(document, {runOnly: {type: 'tag', values: tags}, resultTypes: ['violations']});
@@ -149,10 +153,15 @@ async function checkTargetsDrawNothing(page, state) {
   await page.mouse.move(1399, 799);
   await frame(page);
   const withTargets = await page.screenshot({clip: WINDOW});
-  const style = await page.addStyleTag({content: '#form .option .target { visibility: hidden !important; }'});
+  // (Through the style sheet objects: the page's policy refuses a style tag.)
+  await page.evaluate(() => {
+    const hide = new CSSStyleSheet();
+    hide.replaceSync('#form .option .target { visibility: hidden !important; }');
+    document.adoptedStyleSheets = [...document.adoptedStyleSheets, hide];
+  });
   await frame(page);
   const without = await page.screenshot({clip: WINDOW});
-  await style.evaluate((e) => e.remove());
+  await page.evaluate(() => { document.adoptedStyleSheets = document.adoptedStyleSheets.slice(0, -1); });
   await frame(page);
   check(`${state}: the targets change no pixel of the window`, withTargets.equals(without));
 }
@@ -257,27 +266,10 @@ async function checkFocusRing(page, id, where) {
   const scale = await page.$eval('#form', (e) => e.getBoundingClientRect().width / 1400);
   const unit = Number(await page.$eval('#area', (e) => e.style.getPropertyValue('--ring-unit'))) || 1;
   const dpr = (await page.evaluate(() => window.devicePixelRatio)) || 1;
-  const images = await page.evaluate(async (shots) => {
-    const read = (data) => new Promise((resolve) => {
-      const image = new Image();
-      image.onload = () => {
-        const canvas = document.createElement('canvas');
-        canvas.width = image.width;
-        canvas.height = image.height;
-        const context = canvas.getContext('2d');
-        context.drawImage(image, 0, 0);
-        resolve({width: image.width, height: image.height,
-                 pixels: Array.from(context.getImageData(0, 0, image.width, image.height).data)});
-      };
-      image.src = 'data:image/png;base64,' + data;
-    });
-    return Promise.all(shots.map(read));
-  }, [before.toString('base64'), after.toString('base64')]);
-  const [old, now] = images;
-  const at = (image, x, y) => {
-    const i = (Math.round(y) * image.width + Math.round(x)) * 4;
-    return image.pixels.slice(i, i + 3);
-  };
+  // (Read here: the page's policy shows no picture from a data: address.)
+  const [old, now] = [before, after].map(readPng);
+  const at = (image, x, y) => image.at(x, y);
+
   const k = dpr; // screen pixels per CSS pixel of the viewport
   const edge = {left: (box.left - clip.x) * k, top: (box.top - clip.y) * k,
                 right: (box.right - clip.x) * k, bottom: (box.bottom - clip.y) * k};
