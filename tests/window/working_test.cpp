@@ -179,8 +179,8 @@ TEST_F(Working, TheContextMenuHoldsEveryCommandWithItsKey) {
     EXPECT_EQ(items,
               QStringList({"Show the working F2", "Copy the working ", "Copy results Ctrl+Shift+C",
                            "Save results... Ctrl+S", "Practice: try each step first ",
-                           "Show me Esc", "Print... Ctrl+P", "Guide F1",
-                           "Zoom in Ctrl++", "Zoom out Ctrl+-", "Actual size Ctrl+0"}));
+                           "Show me Esc", "Print... Ctrl+P", "Print worksheet... Ctrl+Shift+P",
+                           "Guide F1", "Zoom in Ctrl++", "Zoom out Ctrl+-", "Actual size Ctrl+0"}));
     // The first command, chosen with the keyboard.
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
