@@ -9,6 +9,7 @@ const path = require('path');
 require('./prepared.js').requirePrepared(path.resolve(process.argv[2]));
 const {serve, launch, openProgram} = require('./browser.js');
 const {failures, click, report} = require('../lib/checks.js');
+const {readPng} = require('../lib/png.js');
 
 const LONGEST = ['btnExpand_Req3', 'btnTransfer', 'btnCompute_EOC', 'btnShow_ISC', 'btnExpandALLtoRL',
                  'btnClearALLComputations'];
@@ -23,26 +24,19 @@ async function captionInk(page, id) {
     return {x: row.left, y: row.top, width: row.width, height: row.height,
             textEnd: text.getBoundingClientRect().right - row.left};
   });
-  const picture = await page.screenshot({encoding: 'base64', clip: {
-    x: where.x, y: where.y, width: where.width + 12, height: where.height}});
-  const ink = await page.evaluate(async (png) => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + png;
-    await image.decode();
-    const canvas = document.createElement('canvas');
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const context = canvas.getContext('2d');
-    context.drawImage(image, 0, 0);
-    const {data} = context.getImageData(0, 0, image.width, image.height);
-    for (let x = image.width - 1; x >= 0; --x) {
-      for (let y = 2; y < image.height - 2; ++y) {
-        const i = 4 * (y * image.width + x);
-        if (0.299 * data[i] + 0.587 * data[i + 1] + 0.114 * data[i + 2] < 125) return x;
+  // (Read here: the page's policy shows no picture from a data: address.)
+  const image = readPng(await page.screenshot({clip: {
+    x: where.x, y: where.y, width: where.width + 12, height: where.height}}));
+  let ink = -1;
+  for (let x = image.width - 1; x >= 0 && ink < 0; --x) {
+    for (let y = 2; y < image.height - 2; ++y) {
+      const [r, g, b] = image.at(x, y);
+      if (0.299 * r + 0.587 * g + 0.114 * b < 125) {
+        ink = x;
+        break;
       }
     }
-    return -1;
-  }, picture);
+  }
   return {...where, ink};
 }
 

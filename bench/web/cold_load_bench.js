@@ -1,0 +1,131 @@
+// What a student sees on a first visit from a school's server, in Debian's
+// Chromium: cold loads (a fresh browser profile each, so no cache and no
+// service worker yet; a plain static server, no compression), timed from
+// navigation to the first frame in which the window's start state is
+// visible, against a floor: a static page of the same controls (the page's
+// own start state in that language, its style, no script). Page and floor
+// are loaded alternately, so both meet the same machine; medians of 25 loads
+// each (or as given), in English and in German; and the program's takeover
+// (its own window up) as a second figure, and the bytes a visit loads.
+//
+//   node bench/web/cold_load_bench.js build-web/web [loads]   (from tests/web)
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+const {serve, launch} = require('../../tests/web/browser.js');
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// Before the page's own scripts: the language wanted, and a watch on every
+// frame for the first one that shows the window's start state (the window
+// there, and not held back while the page chooses its language).
+function prepare(language) {
+  Object.defineProperty(navigator, 'language', {get: () => language});
+  Object.defineProperty(navigator, 'languages', {get: () => [language]});
+  const watch = () => {
+    const form = document.getElementById('form');
+    const html = document.documentElement;
+    if (form && !html.classList.contains('starting') && getComputedStyle(form).visibility === 'visible' &&
+        form.getBoundingClientRect().width > 0) {
+      window.ladderFirstShown = performance.now();
+    } else {
+      requestAnimationFrame(watch);
+    }
+  };
+  requestAnimationFrame(watch);
+}
+
+// One cold load: a fresh profile, the page opened, the frame it first shows
+// the window in, and (for the program) when its own window is up.
+async function coldLoad(browser, url, language, program) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({width: 1400, height: 818});
+  await page.setCacheEnabled(false);
+  await page.evaluateOnNewDocument(prepare, language);
+  await page.goto(url);
+  await page.waitForFunction(() => window.ladderFirstShown !== undefined, {timeout: 30000});
+  if (program) await page.waitForFunction(() => typeof ladderRunning !== 'undefined' && ladderRunning);
+  const times = await page.evaluate(() => ({shown: window.ladderFirstShown, up: performance.now()}));
+  await context.close();
+  return times;
+}
+
+// The floor for a language: the page's start state as it first shows it,
+// captured with the program kept away, written as a static page with the
+// page's style and no script.
+async function floorPage(browser, url, language) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({width: 1400, height: 818});
+  await page.setRequestInterception(true);
+  page.on('request', (request) => (/ladder(-file)?\.js$/.test(request.url()) ? request.abort() : request.continue()));
+  await page.evaluateOnNewDocument(prepare, language);
+  await page.goto(url);
+  await page.waitForFunction(() => window.ladderFirstShown !== undefined);
+  const html = await page.evaluate(() => {
+    const copy = document.documentElement.cloneNode(true);
+    copy.querySelectorAll('script, meta[http-equiv], link').forEach((e) => e.remove());
+    copy.classList.remove('starting', 'waiting');
+    return '<!DOCTYPE html>\n' + copy.outerHTML;
+  });
+  await context.close();
+  return html;
+}
+
+(async () => {
+  const folder = path.resolve(process.argv[2]);
+  const loads = Number(process.argv[3] || 25);
+  const server = await serve(folder);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await launch();
+  const results = [];
+  for (const language of ['en-US', 'de-DE']) {
+    const floorFolder = fs.mkdtempSync(path.join(os.tmpdir(), 'ladder-floor-'));
+    fs.writeFileSync(path.join(floorFolder, 'index.html'), await floorPage(browser, url, language));
+    const floorServer = await serve(floorFolder);
+    const floorUrl = `http://127.0.0.1:${floorServer.address().port}/`;
+    const program = [], floor = [];
+    for (let i = 0; i < loads; ++i) {
+      program.push(await coldLoad(browser, url, language, true));
+      floor.push(await coldLoad(browser, floorUrl, language, false));
+    }
+    floorServer.close();
+    fs.rmSync(floorFolder, {recursive: true, force: true});
+    const p = median(program.map((t) => t.shown)), f = median(floor.map((t) => t.shown));
+    results.push({language, p, f, up: median(program.map((t) => t.up))});
+  }
+  await browser.close();
+  server.close();
+
+  // What a visit loads: the page, its scripts and program, the manifest and
+  // icons, and one language's start state with its texts (the largest); not
+  // the folder's own copy of the program (file:// only) nor the guide.
+  let raw = 0, compressed = 0;
+  const languages = {};
+  for (const name of fs.readdirSync(folder)) {
+    const file = path.join(folder, name);
+    if (name === 'ladder-file.js' || !fs.statSync(file).isFile()) continue;
+    const data = fs.readFileSync(file);
+    const sizes = [data.length, zlib.gzipSync(data, {level: 9}).length];
+    const code = name.match(/^start-(.*)\.js$/);
+    if (code) {
+      const had = languages[code[1]] || [0, 0];
+      languages[code[1]] = [had[0] + sizes[0], had[1] + sizes[1]];
+    } else {
+      raw += sizes[0];
+      compressed += sizes[1];
+    }
+  }
+  const language = Object.values(languages).reduce((a, b) => (b[1] > a[1] ? b : a), [0, 0]);
+  console.log(`cold load to the first frame showing the window, median of ${loads} (alternating with the floor)`);
+  for (const {language: code, p, f, up} of results) {
+    console.log(`  ${code}: page ${p.toFixed(1)} ms   floor ${f.toFixed(1)} ms   ratio ${(p / f).toFixed(2)}` +
+                `   (the program's own window up: ${up.toFixed(1)} ms)`);
+  }
+  console.log(`a visit loads ${((raw + language[0]) / 1024).toFixed(0)} KiB, ` +
+              `${((compressed + language[1]) / 1024).toFixed(1)} KiB gzip-compressed ` +
+              `(${compressed + language[1]} bytes; a language's start state and texts ${language[1]} of them)`);
+})().catch((error) => { console.error(error); process.exit(1); });
