@@ -228,11 +228,17 @@ void addWorkingAndMenu(vcl::TApplication& application, TForm2& form, ZoomFollowe
         {N_("Save results..."), QKeySequence(Qt::CTRL | Qt::Key_S),
          run([&form] { saveResults(form); }), true},
         {nullptr, {}, {}, false},
-        {N_("Practice: try each step first"), {},
-         run([&form] { form.practice.turn(form, !form.practice.on()); }), false,
+        {N_("Practice: try each step first"),
+         {},
+         run([&form] { form.practice.turn(form, !form.practice.on()); }),
+         false,
          [&form] { return form.practice.on(); }},
-        {N_("Show me"), QKeySequence(Qt::Key_Escape), run([&form] { form.practice.showMe(form); }),
-         false, {}, [&form] { return form.practice.waiting(); }},
+        {N_("Show me"),
+         QKeySequence(Qt::Key_Escape),
+         run([&form] { form.practice.showMe(form); }),
+         false,
+         {},
+         [&form] { return form.practice.waiting(); }},
         {nullptr, {}, {}, false},
         {N_("Print..."), QKeySequence::Print, run([&form] { printWindow(form); }), false},
         {N_("Print worksheet..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
@@ -256,12 +262,14 @@ void addWorkingAndMenu(vcl::TApplication& application, TForm2& form, ZoomFollowe
         QObject::connect(action, &QAction::triggered, main, command.run);
         if (command.checked) {
             action->setCheckable(true);
-            QObject::connect(menu, &QMenu::aboutToShow, action,
-                             [action, checked = command.checked] { action->setChecked(checked()); });
+            QObject::connect(
+                menu, &QMenu::aboutToShow, action,
+                [action, checked = command.checked] { action->setChecked(checked()); });
         }
         if (command.enabled) {
-            QObject::connect(menu, &QMenu::aboutToShow, action,
-                             [action, enabled = command.enabled] { action->setEnabled(enabled()); });
+            QObject::connect(
+                menu, &QMenu::aboutToShow, action,
+                [action, enabled = command.enabled] { action->setEnabled(enabled()); });
         }
         if (command.keyHere) {
             auto* shortcut = new QShortcut(command.key, main);

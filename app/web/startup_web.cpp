@@ -4,9 +4,9 @@
 
 #include "app/form2.h"
 #include "app/i18n.h"
-#include "app/translations.h"
 #include "app/start_values.h"
 #include "app/startup.h"
+#include "app/translations.h"
 #include "app/version.h"
 
 #include <emscripten/emscripten.h>

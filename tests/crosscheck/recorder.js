@@ -37,10 +37,12 @@ function stateLines({controls, errors, working = []}) {
           ...working.map((line) => `working|${line}`)];
 }
 
-async function record(script, driver) {
+// `answer(i, facts)`, where given, runs after step i's state is read and
+// gives the state to record (practice's answers, below).
+async function record(script, driver, answer = async (i, facts) => facts) {
   let facts = await driver.state();
   const out = ['step|start', ...stateLines(facts)];
-  for (const step of script) {
+  for (const [i, step] of script.entries()) {
     out.push(`step|${step}`);
     const {verb, name, text} = parseStep(step);
     const control = facts.controls.find((c) => c.name === name);
@@ -53,9 +55,10 @@ async function record(script, driver) {
     } else {
       await driver.type(name, text);
     }
-    facts = await driver.state();
+    facts = await answer(i, await driver.state());
     out.push(...stateLines(facts));
   }
+  out.facts = facts;
   return out;
 }
 
@@ -83,41 +86,24 @@ async function recordPractising(script, driver, plain) {
     if (line.startsWith('step|')) after.push([]);
     else after[after.length - 1].push(line);
   }
-  let facts = await driver.state();
-  const out = ['step|start', ...stateLines(facts)];
   let asked = 0, right = 0;
-  for (const [i, step] of script.entries()) {
-    out.push(`step|${step}`);
-    const {verb, name, text} = parseStep(step);
-    const control = facts.controls.find((c) => c.name === name);
-    if (!control || !control.shown) {
-      out.push('skipped');
-      continue;
-    }
-    if (verb === 'click') {
-      await driver.click(name);
-    } else {
-      await driver.type(name, text);
-    }
-    facts = await driver.state();
+  const lines = await record(script, driver, async (i, facts) => {
     const answers = boxTexts(after[i + 1] || []);
     const open = facts.controls.filter((c) => c.shown && c.fill && !c.readOnly && c.text === '' &&
                                               c.fill.join() === '255,255,255' && answers[c.name]);
-    if (open.length) {
-      asked += 1;
-      if (asked % 2 === 0) {
-        await driver.type(open[0].name, 'x');
-        await driver.press('Enter');
-      } else {
-        right += 1;
-      }
-      for (const c of open) await driver.type(c.name, answers[c.name]);
+    if (!open.length) return facts;
+    asked += 1;
+    if (asked % 2 === 0) {
+      await driver.type(open[0].name, 'x');
       await driver.press('Enter');
-      facts = await driver.state();
+    } else {
+      right += 1;
     }
-    out.push(...stateLines(facts));
-  }
-  return {lines: out, asked, right, status: facts.status};
+    for (const c of open) await driver.type(c.name, answers[c.name]);
+    await driver.press('Enter');
+    return driver.state();
+  });
+  return {lines, asked, right, status: lines.facts.status};
 }
 
 // Whether a status bar's text holds the tally, as its first two numbers (in
@@ -126,6 +112,23 @@ async function recordPractising(script, driver, plain) {
 function talliesTo(status, right, asked) {
   const numbers = (status || '').match(/\d+/g) || [];
   return numbers.length >= 2 && Number(numbers[0]) === right && Number(numbers[1]) >= asked;
+}
+
+// A practised record against the desktop's plain one: the same states, some
+// step asked, and the tally in the status bar; says what differs. True when
+// all holds.
+function samePractised(what, desktop, practised, otherName) {
+  const {lines, asked, right, status} = practised;
+  let same = sameSteps(what, desktop, lines, otherName);
+  if (asked === 0) {
+    console.error(`FAIL: ${what}: no step asked for answers`);
+    same = false;
+  }
+  if (!talliesTo(status, right, asked)) {
+    console.error(`FAIL: ${what}: ${right} of ${asked} right at the first try, the status bar says "${status}"`);
+    same = false;
+  }
+  return same;
 }
 
 // A test program started for one script: `command args`, one request a line
@@ -191,5 +194,5 @@ async function recordOnDesktop(runner, script, separator, language = 'en') {
   }
 }
 
-module.exports = {parseStep, stateLines, record, recordPractising, talliesTo, nativeProgram,
+module.exports = {parseStep, stateLines, record, recordPractising, samePractised, nativeProgram,
                   recordOnDesktop, sameSteps};

@@ -19,7 +19,7 @@ const {pageDriver} = require('./page_driver.js');
 const walkSteps = Number(process.env.LADDER_CROSSCHECK_STEPS || 150);
 
 const {LESSON, FAULTS, randomWalk} = require('../crosscheck/scripts.js');
-const {record, recordPractising, talliesTo, recordOnDesktop, sameSteps} = require('../crosscheck/recorder.js');
+const {record, recordPractising, samePractised, recordOnDesktop, sameSteps} = require('../crosscheck/recorder.js');
 
 (async () => {
   const server = await serve(webFolder);
@@ -42,19 +42,10 @@ const {record, recordPractising, talliesTo, recordOnDesktop, sameSteps} = requir
         // same states once answered.
         if (name === 'lesson' || name === 'faults') {
           const practising = await openProgram(browser, url + '?practice=1', language);
-          const {lines, asked, right, status} = await recordPractising(script, pageDriver(practising), desktop);
+          const result = await recordPractising(script, pageDriver(practising), desktop);
           await practising.close();
-          failed = !sameSteps(`${name} practised under "${separator}"`, desktop, lines, 'web') || failed;
-          if (asked === 0) {
-            console.error(`FAIL: ${name} practised under "${separator}": no step asked for answers`);
-            failed = true;
-          }
-          if (!talliesTo(status, right, asked)) {
-            console.error(`FAIL: ${name} practised under "${separator}": ${right} of ${asked} right ` +
-                          `at the first try, the status bar says "${status}"`);
-            failed = true;
-          }
-          practised += asked;
+          failed = !samePractised(`${name} practised under "${separator}"`, desktop, result, 'web') || failed;
+          practised += result.asked;
           if (practising.problems.length) {
             console.error(`FAIL: the page reported ${practising.problems.join('; ')}`);
             failed = true;

@@ -13,7 +13,7 @@
 'use strict';
 const path = require('path');
 const {LESSON, FAULTS, randomWalk} = require('../crosscheck/scripts.js');
-const {record, recordPractising, talliesTo, recordOnDesktop, nativeProgram, sameSteps} =
+const {record, recordPractising, samePractised, recordOnDesktop, nativeProgram, sameSteps} =
   require('../crosscheck/recorder.js');
 
 const [runner, probe] = process.argv.slice(2).map((p) => path.resolve(p));
@@ -43,18 +43,10 @@ const walkSteps = Number(process.env.LADDER_CROSSCHECK_STEPS || 150);
         const practising = nativeProgram('wine', [probe, '--separator', separator, '--lang', language,
                                                   '--practice'], 'ladder_probe.exe');
         try {
-          const {lines, asked, right, status} = await recordPractising(script, practising, desktop);
-          failed = !sameSteps(`${name} practised under "${separator}"`, desktop, lines, 'windows') || failed;
-          if (asked === 0) {
-            console.error(`FAIL: ${name} practised under "${separator}": no step asked for answers`);
-            failed = true;
-          }
-          if (!talliesTo(status, right, asked)) {
-            console.error(`FAIL: ${name} practised under "${separator}": ${right} of ${asked} right ` +
-                          `at the first try, the status bar says "${status}"`);
-            failed = true;
-          }
-          practised += asked;
+          const result = await recordPractising(script, practising, desktop);
+          failed = !samePractised(`${name} practised under "${separator}"`, desktop, result, 'windows') ||
+                   failed;
+          practised += result.asked;
         } finally {
           await practising.close();
         }
