@@ -93,9 +93,10 @@ std::vector<std::string> startValueProblems;
 
 void startUp(vcl::TApplication& application) {
     // The student's language's texts, from its start-state script (none for
-    // English).
-    const val given = val::global("ladderCatalogue");
-    if (!given.isUndefined()) {
+    // English), which hands them over when called.
+    const val handOver = val::global("ladderCatalogue");
+    if (!handOver.isUndefined()) {
+        const val given = handOver();
         std::vector<std::pair<std::string, std::string>> texts;
         const val entries = given["entries"];
         const int count = entries["length"].as<int>();

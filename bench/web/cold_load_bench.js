@@ -5,7 +5,8 @@
 // visible, against a floor: a static page of the same controls (the page's
 // own start state in that language, its style, no script). Page and floor
 // are loaded alternately, so both meet the same machine; medians of 25 loads
-// each (or as given), in English and in German; and the program's takeover
+// each (or as given), in English and in German, each load on a quiet
+// machine (half a second after the last one closed); and the program's takeover
 // (its own window up) as a second figure, and the bytes a visit loads.
 //
 //   node bench/web/cold_load_bench.js build-web/web [loads]   (from tests/web)
@@ -14,9 +15,18 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
-const {serve, launch} = require('../../tests/web/browser.js');
+const {fork} = require('child_process');
+const {launch} = require('../../tests/web/browser.js');
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// A folder served by the static server in a process of its own: its address,
+// and the server's stop.
+function serve(folder) {
+  const server = fork(path.join(__dirname, 'static_server.js'), [folder], {cwd: process.cwd()});
+  return new Promise((resolve) => server.once('message', ({port}) =>
+    resolve({url: `http://127.0.0.1:${port}/`, stop: () => server.kill()})));
+}
 
 // Before the page's own scripts: the language wanted, and a watch on every
 // frame for the first one that shows the window's start state (the window
@@ -50,6 +60,9 @@ async function coldLoad(browser, url, language, program) {
   if (program) await page.waitForFunction(() => typeof ladderRunning !== 'undefined' && ladderRunning);
   const times = await page.evaluate(() => ({shown: window.ladderFirstShown, up: performance.now()}));
   await context.close();
+  // What the load left running (the program's compiler, the closed
+  // profile's processes) ends before the next load, page or floor, begins.
+  await new Promise((resolve) => setTimeout(resolve, 500));
   return times;
 }
 
@@ -79,26 +92,26 @@ async function floorPage(browser, url, language) {
   const folder = path.resolve(process.argv[2]);
   const loads = Number(process.argv[3] || 25);
   const server = await serve(folder);
-  const url = `http://127.0.0.1:${server.address().port}/`;
+  const url = server.url;
   const browser = await launch();
   const results = [];
   for (const language of ['en-US', 'de-DE']) {
     const floorFolder = fs.mkdtempSync(path.join(os.tmpdir(), 'ladder-floor-'));
     fs.writeFileSync(path.join(floorFolder, 'index.html'), await floorPage(browser, url, language));
     const floorServer = await serve(floorFolder);
-    const floorUrl = `http://127.0.0.1:${floorServer.address().port}/`;
+    const floorUrl = floorServer.url;
     const program = [], floor = [];
     for (let i = 0; i < loads; ++i) {
       program.push(await coldLoad(browser, url, language, true));
       floor.push(await coldLoad(browser, floorUrl, language, false));
     }
-    floorServer.close();
+    floorServer.stop();
     fs.rmSync(floorFolder, {recursive: true, force: true});
     const p = median(program.map((t) => t.shown)), f = median(floor.map((t) => t.shown));
     results.push({language, p, f, up: median(program.map((t) => t.up))});
   }
   await browser.close();
-  server.close();
+  server.stop();
 
   // What a visit loads: the page, its scripts and program, the manifest and
   // icons, and one language's start state with its texts (the largest); not

@@ -61,10 +61,11 @@ function styleOf(element) {
     .map(([name, value]) => `${kebab(name)}:${value}`).join(';');
 }
 
-// An element as HTML: its properties as the attributes that show the same.
-function html(element) {
+// An element's properties as the attributes that show the same: [name,
+// value] (true: the attribute alone).
+function attributesOf(element) {
   const attributes = [];
-  const add = (name, value) => attributes.push(value === true ? name : `${name}="${escapeAttribute(value)}"`);
+  const add = (name, value) => attributes.push([name, value === true ? true : String(value)]);
   if (element.id) add('id', element.id);
   const classes = [element.className, ...element.classList.values()].filter(Boolean).join(' ');
   if (classes) add('class', classes);
@@ -78,10 +79,44 @@ function html(element) {
   for (const [name, value] of element.attributes) add(name, value === '' ? true : value);
   const style = styleOf(element);
   if (style) add('style', style);
-  const open = `<${element.tagName}${attributes.map((a) => ' ' + a).join('')}>`;
+  return attributes;
+}
+
+// An element as HTML.
+function html(element) {
+  const attributes = attributesOf(element)
+    .map(([name, value]) => (value === true ? ` ${name}` : ` ${name}="${escapeAttribute(value)}"`));
+  const open = `<${element.tagName}${attributes.join('')}>`;
   if (element.tagName === 'input') return open;
   return open + (element.children.length ? element.children.map(html).join('') : escapeText(element.textContent)) +
          `</${element.tagName}>`;
+}
+
+// An element as the page's HTML makes it: its tag, attributes, and its
+// elements inside or else its text.
+function tree(element) {
+  const children = element.tagName === 'input' ? [] : element.children;
+  return {tag: element.tagName, attributes: attributesOf(element), children: children.map(tree),
+          text: element.tagName === 'input' || children.length ? null : String(element.textContent)};
+}
+
+// What turns the first tree into the second, drawn the same way (else an
+// error): [path, name, value] each, the path the element's place below the
+// control (child indexes), the name an attribute's or '' for the text, and
+// the value the new one ('' for an attribute alone, null for none).
+function changesBetween(first, second, where, path = [], changes = []) {
+  if (first.tag !== second.tag || first.children.length !== second.children.length ||
+      (first.text === null) !== (second.text === null)) {
+    throw new Error(`${where}: drawn otherwise than in English`);
+  }
+  const before = new Map(first.attributes), after = new Map(second.attributes);
+  for (const [name, value] of after) {
+    if (before.get(name) !== value) changes.push([path, name, value === true ? '' : value]);
+  }
+  for (const name of before.keys()) if (!after.has(name)) changes.push([path, name, null]);
+  if (first.text !== second.text) changes.push([path, '', second.text]);
+  first.children.forEach((child, i) => changesBetween(child, second.children[i], where, path.concat(i), changes));
+  return changes;
 }
 
 // In a child process: the program's window in one language, as
@@ -103,7 +138,7 @@ function startState(program, language, catalogue) {
     getElementById: (id) => element(id),
   };
   Object.assign(globalThis, {
-    ladderCatalogue: catalogue,
+    ladderCatalogue: catalogue && (() => catalogue),
     location: {search: ''},
     ladderValuesLink() {},
     ladderLanguages: () => [language],
@@ -117,7 +152,7 @@ function startState(program, language, catalogue) {
       process.stdout.write(JSON.stringify({
         lang: documentElement.lang, title: globalThis.document.title,
         label: form.attributes.get('aria-label'), style: styleOf(form),
-        form: shown.map(html).join(''), controls: shown.map((e) => [e.id, html(e)]), texts,
+        form: shown.map(html).join(''), controls: shown.map((e) => [e.id, tree(e)]), texts,
       }));
     },
   });
@@ -132,10 +167,11 @@ function formHtml(state) {
 }
 
 // A style sheet or script without its comments (/* ... */, and // where a
-// line holds nothing else) and blank lines.
+// line holds nothing else), blank lines and indentation (the page's own
+// scripts and style have no text that runs over lines).
 function withoutComments(text) {
-  return text.replace(/\/\*[^]*?\*\//g, '').split('\n')
-    .filter((line) => line.trim() && !line.trim().startsWith('//')).join('\n') + '\n';
+  return text.replace(/\/\*[^]*?\*\//g, '').split('\n').map((line) => line.trim())
+    .filter((line) => line && !line.startsWith('//')).join('\n') + '\n';
 }
 
 // The page's content security policy: scripts only from the page's own
@@ -161,6 +197,16 @@ function contentSecurityPolicy(page) {
   ].join('; ');
 }
 
+// The languages whose numbers are written with a decimal comma by default,
+// as this build's number formats (the same data browsers carry) have them:
+// the start state's quick choice of separator (index.html).
+function commaLanguages() {
+  const letters = [...'abcdefghijklmnopqrstuvwxyz'];
+  const codes = letters.flatMap((first) => letters.map((second) => first + second));
+  return Intl.NumberFormat.supportedLocalesOf(codes).filter((code) => code.length === 2 && new Intl.NumberFormat(code)
+    .formatToParts(1.5).find((part) => part.type === 'decimal').value === ',');
+}
+
 function main() {
   const [program, template, folder, version, catalogues, ...languages] = process.argv.slice(2);
   const texts = JSON.parse(fs.readFileSync(catalogues, 'utf8'));
@@ -169,26 +215,30 @@ function main() {
   const [english, ...others] = states;
   // The others each in a small script of their own (start-LANG.js), which
   // the page loads before its first paint only for a student of that
-  // language: the controls that differ from the English ones (their
-  // captions, and the widths the captions take), which it puts in their
-  // place, and the language's texts, which the program takes.
+  // language: what differs from the English start state (the controls'
+  // captions, names, hints and the widths the captions take), which it
+  // changes in place, and the language's texts, which the program takes.
+  // (Those in a function the program calls: the browser makes the large list
+  // only then, not before the first paint.)
   const ids = (state) => state.controls.map(([id]) => id).join(' ');
   for (const state of others) {
     const code = languages[states.indexOf(state)];
     if (ids(state) !== ids(english)) throw new Error(`${code}: the start state shows other controls`);
-    const controls = {};
-    state.controls.forEach(([id, element], i) => {
-      if (element !== english.controls[i][1]) controls[id] = element;
+    const changes = {};
+    state.controls.forEach(([id, control], i) => {
+      const changed = changesBetween(english.controls[i][1], control, `${code}: ${id}`);
+      if (changed.length) changes[id] = changed;
     });
     fs.writeFileSync(path.join(folder, `start-${code}.js`),
                      `ladderStartState=${JSON.stringify({lang: state.lang, title: state.title,
                                                          label: state.label, texts: state.texts,
-                                                         controls})};\n` +
-                     `ladderCatalogue=${JSON.stringify({code, entries: texts[code]})};\n`);
+                                                         changes})};\n` +
+                     `function ladderCatalogue(){return ${JSON.stringify({code, entries: texts[code]})};}\n`);
   }
   let page = fs.readFileSync(template, 'utf8');
   page = page.replace('<!--start state-->', formHtml(english))
-    .replace('[/*start languages*/]', JSON.stringify(languages.slice(1)));
+    .replace('[/*start languages*/]', JSON.stringify(languages.slice(1)))
+    .replace('%COMMA LANGUAGES%', commaLanguages().join(' '));
   // The style inside the page: nothing to wait for before the first paint.
   // The comments of the style and the scripts stay in their sources.
   page = page.replace('<link rel="stylesheet" href="ladder.css">',
@@ -211,7 +261,7 @@ function main() {
   const hash = crypto.createHash('sha256');
   for (const file of files.slice(1)) hash.update(fs.readFileSync(path.join(folder, file)));
   for (const code of languages.slice(1)) hash.update(fs.readFileSync(path.join(folder, `start-${code}.js`)));
-  const worker = fs.readFileSync(path.join(__dirname, 'service-worker.js'), 'utf8')
+  const worker = withoutComments(fs.readFileSync(path.join(__dirname, 'service-worker.js'), 'utf8'))
     .replace('@CACHE@', `ladder-${version}-${hash.digest('hex').slice(0, 12)}`)
     .replace('@FILES@', JSON.stringify(files));
   fs.writeFileSync(path.join(folder, 'service-worker.js'), worker);

@@ -206,8 +206,8 @@ function ladderTakeOver() {
 // clicks that waited run, in order.
 function ladderReady() {
   ladderRunning = true;
-  ladderFit();
   document.documentElement.classList.remove('waiting', 'starting');
+  ladderFit();
   if (ladderFocusBefore) {
     const control = document.getElementById(ladderFocusBefore);
     const input = control && (control.dataset.control !== undefined || control.tagName === 'INPUT'
@@ -382,8 +382,21 @@ function ladderCannotRun() {
   document.getElementById('cannotRun').hidden = false;
 }
 
+// The start state's numbers in the separator the browser's language writes,
+// where the first frame's quick choice was another (its region's, "de-CH").
+function ladderCheckSeparator() {
+  const separator = ladderDecimalSeparator();
+  if (separator === ladderStartSeparator) return;
+  for (const box of document.querySelectorAll('#form input.edit')) {
+    box.value = box.value.replace(ladderStartSeparator, separator);
+  }
+}
+
 // After the start state's first frame: nothing delays that.
-requestAnimationFrame(() => setTimeout(ladderLoadProgram));
+requestAnimationFrame(() => setTimeout(() => {
+  ladderCheckSeparator();
+  ladderLoadProgram();
+}));
 
 // Kept for use offline (a page from a folder has no service worker).
 if ('serviceWorker' in navigator && window.location.protocol !== 'file:') {

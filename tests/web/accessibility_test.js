@@ -264,7 +264,7 @@ async function checkFocusRing(page, id, where) {
   check(`${where}: the ring is shown for ${id}`, await page.$eval('#focusRing', (e) => !e.hidden));
   const after = await page.screenshot({clip});
   const scale = await page.$eval('#form', (e) => e.getBoundingClientRect().width / 1400);
-  const unit = Number(await page.$eval('#area', (e) => e.style.getPropertyValue('--ring-unit'))) || 1;
+  const unit = Number(await page.$eval('#focusRing', (e) => e.style.getPropertyValue('--ring-unit'))) || 1;
   const dpr = (await page.evaluate(() => window.devicePixelRatio)) || 1;
   // (Read here: the page's policy shows no picture from a data: address.)
   const [old, now] = [before, after].map(readPng);

@@ -23,9 +23,12 @@ async function open(browser, url, languages, hold) {
     Object.defineProperty(navigator, 'languages', {get: () => wanted});
   }, languages);
   const held = [];
+  let asked;
+  page.asked = new Promise((resolve) => { asked = resolve; }); // the page has asked for the program
   await page.setBypassServiceWorker(true); // every file from the server, where it can be held
   await page.setRequestInterception(true);
   page.on('request', (request) => {
+    if (request.url().endsWith('/ladder.js')) asked();
     if (hold && request.url().endsWith('/ladder.js')) held.push(request);
     else request.continue();
   });
@@ -56,8 +59,11 @@ report(async () => {
       ['a language it lacks, then Italian', '', ['ja-JP', 'it-IT'], '9.1'], // ja's separator
       ['?lang=pt in a French browser', '?lang=pt', ['fr-FR'], '9,1'],
       ['?lang=xx in a Spanish browser', '?lang=xx', ['es-ES'], '9,1'],
+      ['Swiss German (a region with its own separator)', '', ['de-CH'], '9.1'],
     ]) {
+      // (The start state as it stands when the page asks for the program.)
       const drawn = await open(browser, url + query, languages, true);
+      await drawn.asked;
       const before = {picture: await drawn.screenshot(), texts: await pageTexts(drawn),
                       r2: await value(drawn, 'sR2')};
       await drawn.close();
