@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
 from ladder_window import CAPTION  # noqa: E402
-from xscreen import start_xvfb, stop_xvfb, wait_for  # noqa: E402
+from xscreen import poll, start_xvfb, stop_xvfb, wait_for  # noqa: E402
 
 import pyatspi  # noqa: E402
 
@@ -55,10 +55,22 @@ def main():
              "org.a11y.Bus.GetAddress"], env=env, capture_output=True).returncode == 0)
         desktop = pyatspi.Registry.getDesktop(0)
         wait_for("the accessibility registry", lambda: desktop.childCount >= 0)
-        app = subprocess.Popen([program], env=env)
-        window = wait_for("the window on the accessibility bus", seconds=40, probe=lambda: next(
-            (node for application in descendants(desktop) if application.name == "Ladder"
-             for node in [find(application, CAPTION, pyatspi.ROLE_FRAME)] if node), None))
+        # (Once, in a loaded parallel run under the sanitizers, the window
+        # never showed on the bus in 40 s, while the same program alone shows
+        # in a second: a program not there after 30 s is started once more,
+        # which tells a slow bus from a window that never shows.)
+        for start in (1, 2):
+            app = subprocess.Popen([program], env=env)
+            window = poll(seconds=30, probe=lambda: next(
+                (node for application in descendants(desktop) if application.name == "Ladder"
+                 for node in [find(application, CAPTION, pyatspi.ROLE_FRAME)] if node), None))
+            if window:
+                break
+            app.terminate()
+            app.wait(timeout=10)
+            app = None
+        else:
+            sys.exit("FAIL: the window did not show on the accessibility bus in two starts of 30 s")
 
         source = find(window, "Source voltage input")
         if source is None or value_of(source) != "18.0":

@@ -41,8 +41,8 @@ def stop_xvfb(server):
         server.wait()
 
 
-def wait_for(what, probe, seconds=20):
-    """Calls probe until it gives something; a failure after `seconds`."""
+def poll(probe, seconds=20):
+    """Calls probe until it gives something, for at most `seconds`; None then."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         try:
@@ -52,6 +52,14 @@ def wait_for(what, probe, seconds=20):
         if result:
             return result
         time.sleep(0.1)
+    return None
+
+
+def wait_for(what, probe, seconds=20):
+    """Calls probe until it gives something; a failure after `seconds`."""
+    result = poll(probe, seconds)
+    if result:
+        return result
     sys.exit(f"FAIL: timed out waiting for {what}")
 
 
