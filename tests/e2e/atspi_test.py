@@ -6,16 +6,39 @@ result the way a screen reader would announce it, at the place on the screen
 where the window draws it (also when the window is scaled to fit a small
 screen: --screen 1366x768).
 
-Runs inside a private session bus:
-    dbus-run-session -- python3 atspi_test.py PATH/TO/Ladder [--screen WxH]
+Starts itself again inside a private session bus, with a runtime folder of
+its own:
+    python3 atspi_test.py PATH/TO/Ladder [--screen WxH]
 """
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
 from ladder_window import CAPTION  # noqa: E402
-from xscreen import poll, start_xvfb, stop_xvfb, wait_for  # noqa: E402
+from xscreen import start_xvfb, stop_xvfb, wait_for  # noqa: E402
+
+
+
+def in_private_session():
+    """Runs this script again inside a session bus of its own. The bus starts
+    the accessibility bus, which puts its socket in the runtime folder
+    (without one, in a fixed place in the home folder): two of these tests at
+    once would share, and one's ending would take it away from the other, so
+    each session gets a runtime folder of its own."""
+    runtime = tempfile.mkdtemp(prefix="ladder-atspi-")
+    try:
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime, LADDER_ATSPI_SESSION="1")
+        return subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv],
+                              env=env).returncode
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+if os.environ.get("LADDER_ATSPI_SESSION") != "1":
+    sys.exit(in_private_session())
 
 import pyatspi  # noqa: E402
 
@@ -55,22 +78,10 @@ def main():
              "org.a11y.Bus.GetAddress"], env=env, capture_output=True).returncode == 0)
         desktop = pyatspi.Registry.getDesktop(0)
         wait_for("the accessibility registry", lambda: desktop.childCount >= 0)
-        # (Once, in a loaded parallel run under the sanitizers, the window
-        # never showed on the bus in 40 s, while the same program alone shows
-        # in a second: a program not there after 30 s is started once more,
-        # which tells a slow bus from a window that never shows.)
-        for start in (1, 2):
-            app = subprocess.Popen([program], env=env)
-            window = poll(seconds=30, probe=lambda: next(
-                (node for application in descendants(desktop) if application.name == "Ladder"
-                 for node in [find(application, CAPTION, pyatspi.ROLE_FRAME)] if node), None))
-            if window:
-                break
-            app.terminate()
-            app.wait(timeout=10)
-            app = None
-        else:
-            sys.exit("FAIL: the window did not show on the accessibility bus in two starts of 30 s")
+        app = subprocess.Popen([program], env=env)
+        window = wait_for("the window on the accessibility bus", seconds=40, probe=lambda: next(
+            (node for application in descendants(desktop) if application.name == "Ladder"
+             for node in [find(application, CAPTION, pyatspi.ROLE_FRAME)] if node), None))
 
         source = find(window, "Source voltage input")
         if source is None or value_of(source) != "18.0":
