@@ -16,9 +16,10 @@ foreach(target edition_web ladder_app vcl vcl_dom ladder_model)
 endforeach()
 
 # (emmalloc: the smaller allocator; the program allocates little. No code
-# made at run time, and the browser's own text decoder.)
+# made at run time, and the browser's own text decoder. The optimiser runs
+# its passes over the WebAssembly until they change nothing more.)
 set(LADDER_PAGE_LINK_OPTIONS -Oz -flto -sMALLOC=emmalloc -lembind -sDYNAMIC_EXECUTION=0
-    -sTEXTDECODER=2 -sSUPPORT_ERRNO=0
+    -sTEXTDECODER=2 -sSUPPORT_ERRNO=0 -sBINARYEN_EXTRA_PASSES=--converge
     -sEXPORTED_FUNCTIONS=_main,_ladderClick,_ladderLanguageChanged,_ladderResults,_ladderPractice
     -sINCOMING_MODULE_JS_API=onRuntimeInitialized,onAbort)
 add_executable(ladder_page app/web/main_web.cpp)
@@ -28,6 +29,12 @@ target_compile_options(ladder_page PRIVATE -Oz -flto)
 target_link_options(ladder_page PRIVATE ${LADDER_PAGE_LINK_OPTIONS} -sENVIRONMENT=web)
 set_target_properties(ladder_page PROPERTIES OUTPUT_NAME ladder SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${LADDER_WEB_DIR})
+# Its script with short names (the page loads it on every first visit).
+find_program(NODE node REQUIRED)
+add_custom_command(TARGET ladder_page POST_BUILD
+    COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/packaging/web/shorten_names.js
+            ${EMSCRIPTEN_ROOT_PATH}/third_party/terser/terser.js $<TARGET_FILE:ladder_page>
+    COMMENT "Shortening the names in the page's program")
 
 # The same program with its WebAssembly inside the script: what the page
 # loads when opened from a folder, where browsers fetch no file beside it;
@@ -61,7 +68,6 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/web/index.html ${CMAKE_BINARY_DIR
 set(page_inputs manifest.webmanifest LICENSE.txt ladder-48.png ladder-192.png ladder-512.png)
 list(TRANSFORM page_inputs PREPEND ${LADDER_WEB_DIR}/)
 list(APPEND page_inputs ${PROJECT_SOURCE_DIR}/packaging/web/page.js)
-find_program(NODE node REQUIRED)
 add_custom_command(OUTPUT ${LADDER_WEB_DIR}/index.html ${LADDER_WEB_DIR}/service-worker.js
                           ${LADDER_WEB_DIR}/page.js
     COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/packaging/web/make_page.js
