@@ -6,7 +6,8 @@
 // own start state in that language, its style, no script). Page and floor
 // are loaded alternately, so both meet the same machine; medians of 25 loads
 // each (or as given), in English and in German, each load on a quiet
-// machine (half a second after the last one closed); and the program's takeover
+// machine (its profile started and settled, half a second after the last load
+// closed), with the middle half of the loads' times to show the spread; and the program's takeover
 // (its own window up) as a second figure, and the bytes a visit loads.
 //
 //   node bench/web/cold_load_bench.js build-web/web [loads]   (from tests/web)
@@ -18,7 +19,9 @@ const zlib = require('zlib');
 const {fork} = require('child_process');
 const {launch} = require('../../tests/web/browser.js');
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const median = (values) => quantile(values, 0.5);
+const quantile = (values, q) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) * q + 0.5)];
+const spread = (values) => `${quantile(values, 0.25).toFixed(0)} to ${quantile(values, 0.75).toFixed(0)}`;
 
 // A folder served by the static server in a process of its own: its address,
 // and the server's stop.
@@ -55,6 +58,9 @@ async function coldLoad(browser, url, language, program) {
   await page.setViewport({width: 1400, height: 818});
   await page.setCacheEnabled(false);
   await page.evaluateOnNewDocument(prepare, language);
+  // A student's browser is open and idle when the link is followed: the new
+  // profile's own start (its processes, its built-in pages) ends first.
+  await new Promise((resolve) => setTimeout(resolve, 500));
   await page.goto(url);
   await page.waitForFunction(() => window.ladderFirstShown !== undefined, {timeout: 30000});
   if (program) await page.waitForFunction(() => typeof ladderRunning !== 'undefined' && ladderRunning);
@@ -108,7 +114,8 @@ async function floorPage(browser, url, language) {
     floorServer.stop();
     fs.rmSync(floorFolder, {recursive: true, force: true});
     const p = median(program.map((t) => t.shown)), f = median(floor.map((t) => t.shown));
-    results.push({language, p, f, up: median(program.map((t) => t.up))});
+    results.push({language, p, f, up: median(program.map((t) => t.up)),
+                  spreads: [spread(program.map((t) => t.shown)), spread(floor.map((t) => t.shown))]});
   }
   await browser.close();
   server.stop();
@@ -134,9 +141,10 @@ async function floorPage(browser, url, language) {
   }
   const language = Object.values(languages).reduce((a, b) => (b[1] > a[1] ? b : a), [0, 0]);
   console.log(`cold load to the first frame showing the window, median of ${loads} (alternating with the floor)`);
-  for (const {language: code, p, f, up} of results) {
+  for (const {language: code, p, f, up, spreads} of results) {
     console.log(`  ${code}: page ${p.toFixed(1)} ms   floor ${f.toFixed(1)} ms   ratio ${(p / f).toFixed(2)}` +
-                `   (the program's own window up: ${up.toFixed(1)} ms)`);
+                `   (the program's own window up: ${up.toFixed(1)} ms; middle half of the loads: ` +
+                `page ${spreads[0]}, floor ${spreads[1]} ms)`);
   }
   console.log(`a visit loads ${((raw + language[0]) / 1024).toFixed(0)} KiB, ` +
               `${((compressed + language[1]) / 1024).toFixed(1)} KiB gzip-compressed ` +

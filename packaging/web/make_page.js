@@ -213,37 +213,30 @@ function main() {
   const states = languages.map((language) => JSON.parse(execFileSync(
     process.execPath, [__filename, '--start-state', program, language, catalogues], {encoding: 'utf8'})));
   const [english, ...others] = states;
-  // The others' start states in the page, each as data read only for a
-  // student of that language: what differs from the English start state (the
-  // controls' captions, names, hints and the widths the captions take), which
-  // the page changes in place before its first paint. The program's texts in
-  // each language are a small script of their own (start-LANG.js), which the
-  // page reads only for that language, in the background. (The texts in a
-  // function the program calls: the browser makes the large list only then.)
-  // (As data: the places that differ in some language, [control, the
-  // element's place below it, an attribute or '' for its text], once; and
-  // for each language its values there in turn, 0 where it has English's.)
+  // The others each in a small script of their own (start-LANG.js), which
+  // the page loads before its first paint only for a student of that
+  // language: what differs from the English start state (the controls'
+  // captions, names, hints and the widths the captions take), which it
+  // changes in place, and the language's texts, which the program takes.
+  // (Those in a function the program calls: the browser makes the large list
+  // only then, not before the first paint.)
   const ids = (state) => state.controls.map(([id]) => id).join(' ');
-  const changed = others.map((state) => {
+  for (const state of others) {
     const code = languages[states.indexOf(state)];
     if (ids(state) !== ids(english)) throw new Error(`${code}: the start state shows other controls`);
-    return new Map(state.controls.flatMap(([id, control], i) =>
-      changesBetween(english.controls[i][1], control, `${code}: ${id}`)
-        .map(([where, name, value]) => [JSON.stringify([id, where, name]), value])));
-  });
-  const places = [...new Set(changed.flatMap((values) => [...values.keys()]))];
-  const data = (id, value) =>
-    `<script type="application/json" id="${id}">${JSON.stringify(value).replace(/</g, '\\u003c')}</script>\n`;
-  let startStates = data('start-places', places.map((place) => JSON.parse(place)));
-  others.forEach((state, i) => {
-    const code = languages[states.indexOf(state)];
-    startStates += data(`start-${code}`, {title: state.title, label: state.label, texts: state.texts,
-                                          values: places.map((place) => (changed[i].has(place) ? changed[i].get(place) : 0))});
+    const changes = {};
+    state.controls.forEach(([id, control], i) => {
+      const changed = changesBetween(english.controls[i][1], control, `${code}: ${id}`);
+      if (changed.length) changes[id] = changed;
+    });
     fs.writeFileSync(path.join(folder, `start-${code}.js`),
+                     `ladderStartState=${JSON.stringify({lang: state.lang, title: state.title,
+                                                         label: state.label, texts: state.texts,
+                                                         changes})};\n` +
                      `function ladderCatalogue(){return ${JSON.stringify({code, entries: texts[code]})};}\n`);
-  });
+  }
   let page = fs.readFileSync(template, 'utf8');
-  page = page.replace('<!--start state-->', formHtml(english)).replace('<!--start states-->\n', () => startStates)
+  page = page.replace('<!--start state-->', formHtml(english))
     .replace('[/*start languages*/]', JSON.stringify(languages.slice(1)))
     .replace('%COMMA LANGUAGES%', commaLanguages().join(' '));
   // The style inside the page: nothing to wait for before the first paint.
@@ -262,7 +255,7 @@ function main() {
   // The service worker keeps every file the page loads, under a name made of
   // the version and the files' own hash: a changed file is a new worker,
   // which replaces the old files at the next visit with the network. (A
-  // language's texts are kept once the page has loaded them.)
+  // language's start state is kept once the page has loaded it.)
   const files = ['./', 'index.html', 'page.js', 'ladder.js', 'ladder.wasm', 'ladder-48.png',
                  'ladder-192.png', 'ladder-512.png', 'manifest.webmanifest', 'LICENSE.txt'];
   const hash = crypto.createHash('sha256');
