@@ -6,9 +6,10 @@
 // own start state in that language, its style, no script). Page and floor
 // are loaded alternately, so both meet the same machine; medians of 25 loads
 // each (or as given), in English and in German, each load on a quiet
-// machine (its profile started and settled, half a second after the last load
-// closed), with the middle half of the loads' times to show the spread; and the program's takeover
-// (its own window up) as a second figure, and the bytes a visit loads.
+// machine (its profile started and settled, half a second after the last
+// load closed), with the middle half of the loads' times to show the spread;
+// and the program's takeover (its own window up) as a second figure, and the
+// bytes a visit loads.
 //
 //   node bench/web/cold_load_bench.js build-web/web [loads]   (from tests/web)
 'use strict';

@@ -21,7 +21,6 @@ from ladder_window import CAPTION  # noqa: E402
 from xscreen import start_xvfb, stop_xvfb, wait_for  # noqa: E402
 
 
-
 def in_private_session():
     """Runs this script again inside a session bus of its own. The bus starts
     the accessibility bus, which puts its socket in the runtime folder
