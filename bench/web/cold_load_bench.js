@@ -100,7 +100,10 @@ async function floorPage(browser, url, language) {
   const loads = Number(process.argv[3] || 25);
   const server = await serve(folder);
   const url = server.url;
-  const browser = await launch();
+  // Without the address bar's suggestion pages, which a new profile's first
+  // navigation builds (hundreds of the browser's own scripts) on the same
+  // cores while page and floor load; an open browser has them already.
+  const browser = await launch('chromium', ['--disable-features=WebUIOmniboxPopup']);
   const results = [];
   for (const language of ['en-US', 'de-DE']) {
     const floorFolder = fs.mkdtempSync(path.join(os.tmpdir(), 'ladder-floor-'));

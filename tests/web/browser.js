@@ -29,7 +29,8 @@ function serve(folder, port = 0) {
   });
 }
 
-async function launch(which = 'chromium') {
+// (extraArgs: more switches for Chromium, as the benchmarks give.)
+async function launch(which = 'chromium', extraArgs = []) {
   if (which === 'firefox') {
     // Firefox speaks WebDriver BiDi, not the DevTools protocol.
     return puppeteer.launch({
@@ -43,7 +44,7 @@ async function launch(which = 'chromium') {
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--font-render-hinting=none'],
+           '--font-render-hinting=none', ...extraArgs],
   });
 }
 
