@@ -4,8 +4,9 @@
 // navigation to the first frame in which the window's start state is
 // visible, against a floor: a static page of the same controls (the page's
 // own start state in that language, its style, no script). Page and floor
-// are loaded alternately, so both meet the same machine; medians of 25 loads
-// each (or as given), in English and in German, each load on a quiet
+// are loaded alternately, both languages in each round, so all meet the same
+// machine; medians of 25 loads each (or as given, after a first round not
+// counted), in English and in German, each load on a quiet
 // machine (its profile started and settled, half a second after the last
 // load closed), with the middle half of the loads' times to show the spread;
 // and the program's takeover (its own window up) as a second figure, and the
@@ -104,22 +105,37 @@ async function floorPage(browser, url, language) {
   // navigation builds (hundreds of the browser's own scripts) on the same
   // cores while page and floor load; an open browser has them already.
   const browser = await launch('chromium', ['--disable-features=WebUIOmniboxPopup']);
-  const results = [];
-  for (const language of ['en-US', 'de-DE']) {
-    const floorFolder = fs.mkdtempSync(path.join(os.tmpdir(), 'ladder-floor-'));
-    fs.writeFileSync(path.join(floorFolder, 'index.html'), await floorPage(browser, url, language));
-    const floorServer = await serve(floorFolder);
-    const floorUrl = floorServer.url;
-    const program = [], floor = [];
-    for (let i = 0; i < loads; ++i) {
-      program.push(await coldLoad(browser, url, language, true));
-      floor.push(await coldLoad(browser, floorUrl, language, false));
+  // Each language's floor, served beside the page.
+  const languages = ['en-US', 'de-DE'];
+  const floors = {};
+  for (const language of languages) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ladder-floor-'));
+    fs.writeFileSync(path.join(folder, 'index.html'), await floorPage(browser, url, language));
+    floors[language] = {folder, server: await serve(folder)};
+  }
+  // Each round loads the page and its floor in both languages, so all four
+  // meet the same machine: a browser that has just started, or one whose
+  // caches for its own fonts and code have filled, favours none of them. The
+  // first round (the browser's own first loads) is not counted.
+  const program = {}, floor = {};
+  for (const language of languages) program[language] = [], floor[language] = [];
+  for (let round = 0; round <= loads; ++round) {
+    for (const language of languages) {
+      const pageTimes = await coldLoad(browser, url, language, true);
+      const floorTimes = await coldLoad(browser, floors[language].server.url, language, false);
+      if (round === 0) continue;
+      program[language].push(pageTimes);
+      floor[language].push(floorTimes);
     }
+  }
+  const results = languages.map((language) => {
+    const shown = program[language].map((t) => t.shown), floorShown = floor[language].map((t) => t.shown);
+    return {language, p: median(shown), f: median(floorShown), up: median(program[language].map((t) => t.up)),
+            spreads: [spread(shown), spread(floorShown)]};
+  });
+  for (const {folder, server: floorServer} of Object.values(floors)) {
     floorServer.stop();
-    fs.rmSync(floorFolder, {recursive: true, force: true});
-    const p = median(program.map((t) => t.shown)), f = median(floor.map((t) => t.shown));
-    results.push({language, p, f, up: median(program.map((t) => t.up)),
-                  spreads: [spread(program.map((t) => t.shown)), spread(floor.map((t) => t.shown))]});
+    fs.rmSync(folder, {recursive: true, force: true});
   }
   await browser.close();
   server.stop();
@@ -128,7 +144,7 @@ async function floorPage(browser, url, language) {
   // icons, and one language's start state with its texts (the largest); not
   // the folder's own copy of the program (file:// only) nor the guide.
   let raw = 0, compressed = 0;
-  const languages = {};
+  const startFiles = {};
   for (const name of fs.readdirSync(folder)) {
     const file = path.join(folder, name);
     if (name === 'ladder-file.js' || !fs.statSync(file).isFile()) continue;
@@ -136,14 +152,14 @@ async function floorPage(browser, url, language) {
     const sizes = [data.length, zlib.gzipSync(data, {level: 9}).length];
     const code = name.match(/^start-(.*)\.js$/);
     if (code) {
-      const had = languages[code[1]] || [0, 0];
-      languages[code[1]] = [had[0] + sizes[0], had[1] + sizes[1]];
+      const had = startFiles[code[1]] || [0, 0];
+      startFiles[code[1]] = [had[0] + sizes[0], had[1] + sizes[1]];
     } else {
       raw += sizes[0];
       compressed += sizes[1];
     }
   }
-  const language = Object.values(languages).reduce((a, b) => (b[1] > a[1] ? b : a), [0, 0]);
+  const language = Object.values(startFiles).reduce((a, b) => (b[1] > a[1] ? b : a), [0, 0]);
   console.log(`cold load to the first frame showing the window, median of ${loads} (alternating with the floor)`);
   for (const {language: code, p, f, up, spreads} of results) {
     console.log(`  ${code}: page ${p.toFixed(1)} ms   floor ${f.toFixed(1)} ms   ratio ${(p / f).toFixed(2)}` +
