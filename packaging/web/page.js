@@ -401,4 +401,13 @@ requestAnimationFrame(() => setTimeout(() => {
 // Kept for use offline (a page from a folder has no service worker).
 if ('serviceWorker' in navigator && window.location.protocol !== 'file:') {
   window.addEventListener('load', () => navigator.serviceWorker.register(ladderTrusted.createScriptURL('service-worker.js')).catch(() => {}));
+  // The student's language's start state was read before the worker kept
+  // the page's files: read once more through the worker when it takes the
+  // page over, so that the next visit without the network is in that
+  // language too.
+  if (ladderStartLanguageCode !== 'en') {
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      fetch('start-' + ladderStartLanguageCode + '.js').catch(() => {});
+    }, {once: true});
+  }
 }

@@ -3,7 +3,8 @@
 //     worker); after one visit it starts and works with the network gone
 //     (and so does the guide, once opened);
 //     a new build's files replace the kept ones at the next visit with the
-//     network.
+//     network; a first visit in another language is in that language
+//     offline too.
 //   both browsers: opened from a folder (file://) it runs; where its program
 //     cannot be loaded there, it says what to do instead.
 //
@@ -96,6 +97,31 @@ async function installedAndOffline(browser) {
   fs.rmSync(folder, {recursive: true});
 }
 
+// A first visit in German (a teacher's link with ?lang=de), in a browser
+// that has not seen the page: the next visit without the network shows the
+// window in German, not English.
+async function languageOffline(browser) {
+  const server = await serve(path.resolve(process.argv[2]));
+  const url = `http://127.0.0.1:${server.address().port}/?lang=de`;
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({width: 1400, height: 818});
+  await page.goto(url);
+  await running(page);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 20000});
+  await page.waitForFunction(() => caches.keys()
+    .then((names) => Promise.all(names.map((name) => caches.open(name).then((cache) => cache.match('start-de.js')))))
+    .then((kept) => kept.some(Boolean)), {timeout: 20000}).catch(() => {});
+  server.closeAllConnections();
+  await new Promise((resolve) => server.close(resolve));
+  await page.setOfflineMode(true);
+  await page.reload();
+  await running(page);
+  expect('offline after a first visit in German: the window in German',
+         await page.$eval('#btnTransfer', (e) => e.textContent), 'Werte übernehmen');
+  await context.close();
+}
+
 async function fromFolder(browser) {
   let page = await browser.newPage();
   await page.setViewport({width: 1400, height: 818});
@@ -123,11 +149,14 @@ async function fromFolder(browser) {
 report(async () => {
   const browser = await launch(which);
   try {
-    if (which === 'chromium') await installedAndOffline(browser);
+    if (which === 'chromium') {
+      await installedAndOffline(browser);
+      await languageOffline(browser);
+    }
     await fromFolder(browser);
   } finally {
     await browser.close();
   }
-  return `ok (${which}): ` + (which === 'chromium' ? 'installable, offline after one visit, updated by a new build; ' : '') +
+  return `ok (${which}): ` + (which === 'chromium' ? 'installable, offline after one visit (in its language), updated by a new build; ' : '') +
               'runs from a folder';
 });
