@@ -30,6 +30,16 @@ async function firstSteps(page, where) {
   expect(`${where}: R(eq1)`, await value(page, 'nmeReq1'), '13.7 K');
 }
 
+// The network gone (the server stopped and the browser offline), and the
+// page opened again.
+async function reloadOffline(page, server) {
+  server.closeAllConnections();
+  await new Promise((resolve) => server.close(resolve));
+  await page.setOfflineMode(true);
+  await page.reload();
+  await running(page);
+}
+
 // A copy of the page's folder to change, as a new build would.
 function copyOfPage() {
   const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'ladder-page-'));
@@ -59,12 +69,8 @@ async function installedAndOffline(browser) {
   await page.goto(url);
   await running(page);
 
-  // The network gone: the server stopped and the browser offline.
-  server.closeAllConnections();
-  await new Promise((resolve) => server.close(resolve));
-  await page.setOfflineMode(true);
-  await page.reload();
-  await running(page);
+  // The network gone.
+  await reloadOffline(page, server);
   await firstSteps(page, 'offline');
   await page.goto(url + '?lang=de');
   await running(page);
@@ -85,11 +91,7 @@ async function installedAndOffline(browser) {
                              {timeout: 20000}, oldCache + '-next').catch(() => {});
   expect('only the new build is kept', await page.evaluate(() => caches.keys().then((keys) => keys.join())),
          oldCache + '-next');
-  server.closeAllConnections();
-  await new Promise((resolve) => server.close(resolve));
-  await page.setOfflineMode(true);
-  await page.reload();
-  await running(page);
+  await reloadOffline(page, server);
   expect('offline, the new build\'s file', await page.evaluate(() =>
     fetch('page.js').then((response) => response.text()).then((text) => text.includes('the next build'))), true);
   await firstSteps(page, 'offline, the new build');
@@ -112,11 +114,7 @@ async function languageOffline(browser) {
   await page.waitForFunction(() => caches.keys()
     .then((names) => Promise.all(names.map((name) => caches.open(name).then((cache) => cache.match('start-de.js')))))
     .then((kept) => kept.some(Boolean)), {timeout: 20000}).catch(() => {});
-  server.closeAllConnections();
-  await new Promise((resolve) => server.close(resolve));
-  await page.setOfflineMode(true);
-  await page.reload();
-  await running(page);
+  await reloadOffline(page, server);
   expect('offline after a first visit in German: the window in German',
          await page.$eval('#btnTransfer', (e) => e.textContent), 'Werte übernehmen');
   await context.close();
