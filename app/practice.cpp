@@ -6,6 +6,7 @@
 #include "app/accessibility.h"
 #include "app/form2.h"
 #include "app/i18n.h"
+#include "application.h"
 #include "model/value_text.h"
 
 #include <algorithm>
@@ -74,12 +75,43 @@ Extended magnitude(const Extended& x) {
     return x.negative() ? -x : x;
 }
 
-// The names of the boxes, joined for a sentence.
-std::string names(const std::vector<const vcl::TEdit*>& boxes) {
+// What a box asks for: its symbol ("E(R4)"), else its name.
+std::string symbolOf(const TForm2& form, const vcl::TEdit* box) {
+    const std::string symbol = resultSymbol(form, box);
+    return symbol.empty() ? box->AccessibleName() : symbol;
+}
+
+// The boxes' symbols, joined for a sentence.
+std::string names(const TForm2& form, const std::vector<const vcl::TEdit*>& boxes) {
     std::string out;
     for (const vcl::TEdit* box : boxes) {
-        out += (out.empty() ? "" : ", ") + box->AccessibleName();
+        out += (out.empty() ? "" : ", ") + symbolOf(form, box);
     }
+    return out;
+}
+
+// The boxes that hold a step's main result, asked first where a step fills
+// several (RT before the source current it gives).
+bool isMainResult(const TForm2& f, const vcl::TEdit* box) {
+    for (const vcl::TEdit* main : {f.nmeReq1, f.nmeReq2, f.nmeReq3, f.nmeReq4, f.nmeRT, f.nmeEOC,
+                                   f.nmeR_Thev, f.nmeISC, f.nmeR_Nort, f.nmeRT2}) {
+        if (box == main) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The answer with the other decimal separator, where it has that one and
+// not the student's own ("4.544" under a comma); else empty.
+std::string withOtherSeparator(const std::string& answer) {
+    const char own = model::decimalSeparator() == "," ? ',' : '.';
+    const char other = own == ',' ? '.' : ',';
+    if (answer.find(other) == std::string::npos || answer.find(own) != std::string::npos) {
+        return {};
+    }
+    std::string out = answer;
+    std::replace(out.begin(), out.end(), other, own);
     return out;
 }
 
@@ -135,6 +167,7 @@ void Practice::turn(TForm2& form, bool on) {
         finish(form);
     }
     on_ = on;
+    answered_.clear();
     feedback_.clear();
     tell(form, on ? i18n::tr(N_("Practice is on: try each step first")) : std::string());
 }
@@ -150,6 +183,9 @@ void Practice::run(TForm2& form, vcl::TRadioButton* button, const std::function<
     }
     if (waiting()) {
         finish(form); // another click: the step in progress counts as shown
+    }
+    if (button == form.btnTransfer || button == form.btnClearALLComputations) {
+        answered_.clear(); // a new pass through the lesson
     }
     const Kind kind = kindOf(form, button);
     if (kind == Kind::Other) {
@@ -180,7 +216,10 @@ void Practice::run(TForm2& form, vcl::TRadioButton* button, const std::function<
         const std::string text = b.box->Text;
         const bool isNew =
             b.box->Visible && !trimmed(text).empty() && (!b.visible || text != b.text);
-        if (isNew && isResultBox(form, b.box)) {
+        const bool wasAnswered = std::find(answered_.begin(), answered_.end(),
+                                           std::make_pair(static_cast<const vcl::TEdit*>(b.box),
+                                                          text)) != answered_.end();
+        if (isNew && !wasAnswered && isResultBox(form, b.box)) {
             filled.push_back(b.box);
         }
     }
@@ -199,17 +238,23 @@ void Practice::run(TForm2& form, vcl::TRadioButton* button, const std::function<
     }
     ++taken_;
     if (kind == Kind::OneShot) {
+        for (const vcl::TEdit* box : filled) {
+            answered_.emplace_back(box, box->Text);
+        }
         form.working.release();
         tell(form, i18n::tr(N_("Shown: that step counts as shown")));
         return;
     }
     step_ = button;
+    next_ = vcl::Application != nullptr ? vcl::Application->KeyboardPlace(button) : nullptr;
     firstTry_ = true;
     ask(form, filled, repeats);
 }
 
-void Practice::ask(TForm2& form, const std::vector<vcl::TEdit*>& boxes,
+void Practice::ask(TForm2& form, std::vector<vcl::TEdit*> boxes,
                    const std::vector<vcl::TEdit*>& repeats) {
+    std::stable_partition(boxes.begin(), boxes.end(),
+                          [&form](const vcl::TEdit* box) { return isMainResult(form, box); });
     for (vcl::TEdit* box : boxes) {
         asked_.push_back({box, box->Text, box->Color, box->ReadOnly, true});
     }
@@ -226,6 +271,7 @@ void Practice::ask(TForm2& form, const std::vector<vcl::TEdit*>& boxes,
             a->box->Color = vcl::clWindow;
             a->box->ReadOnly = false;
             a->box->Describe(a->box->AccessibleName(), description);
+            a->box->SetPlaceholder(symbolOf(form, a->box));
             form.NoteChange(a->box, vcl::TChange::Unlocked);
         }
     }
@@ -239,6 +285,7 @@ void Practice::show(Asked& asked) {
     asked.box->Color = asked.color;
     asked.box->ReadOnly = asked.readOnly;
     asked.box->Describe(asked.box->AccessibleName(), accessibleDescription(asked.box->Name()));
+    asked.box->SetPlaceholder({});
     asked.open = false;
 }
 
@@ -247,6 +294,7 @@ void Practice::check(TForm2& form) {
         return;
     }
     std::vector<const vcl::TEdit*> wrong;
+    std::string separatorHint;
     const std::string description = i18n::tr(N_("Not right yet; try again"));
     for (Asked& a : asked_) {
         if (!a.open) {
@@ -254,10 +302,16 @@ void Practice::check(TForm2& form) {
         }
         if (rightAnswer(a.box->Text, a.text)) {
             show(a);
-        } else {
-            a.box->Color = vcl::clRed;
-            a.box->Describe(a.box->AccessibleName(), description);
-            wrong.push_back(a.box);
+            continue;
+        }
+        a.box->Color = vcl::clRed;
+        a.box->Describe(a.box->AccessibleName(), description);
+        wrong.push_back(a.box);
+        const std::string other = withOtherSeparator(a.box->Text);
+        if (separatorHint.empty() && !other.empty() && rightAnswer(other, a.text)) {
+            separatorHint = model::decimalSeparator() == ","
+                                ? i18n::tr(N_("Use a comma: %1"), {trimmed(other)})
+                                : i18n::tr(N_("Use a point: %1"), {trimmed(other)});
         }
     }
     if (wrong.empty()) {
@@ -268,7 +322,38 @@ void Practice::check(TForm2& form) {
     }
     firstTry_ = false;
     const_cast<vcl::TEdit*>(wrong.front())->SetFocus();
-    tell(form, i18n::tr(N_("Not right yet: %1"), {names(wrong)}));
+    std::string feedback = wrong.size() == 1
+                               ? i18n::tr(N_("Not right yet: %1"), {names(form, wrong)})
+                               : i18n::tr(N_("%1 boxes not right yet: %2"),
+                                          {std::to_string(wrong.size()), names(form, wrong)});
+    if (!separatorHint.empty()) {
+        feedback += ". " + separatorHint;
+    }
+    tell(form, feedback);
+}
+
+bool Practice::cycle(bool backwards) {
+    std::vector<vcl::TEdit*> open;
+    for (const Asked& a : asked_) {
+        if (a.open) {
+            open.push_back(a.box);
+        }
+    }
+    if (open.empty()) {
+        return false;
+    }
+    const vcl::TControl* focused =
+        vcl::Application != nullptr ? vcl::Application->FocusedControl() : nullptr;
+    const auto at = std::find(open.begin(), open.end(), focused);
+    std::size_t next = 0;
+    if (at != open.end()) {
+        const auto here = static_cast<std::size_t>(at - open.begin());
+        next = (here + (backwards ? open.size() - 1 : 1)) % open.size();
+    } else if (backwards) {
+        next = open.size() - 1;
+    }
+    open[next]->SetFocus();
+    return true;
 }
 
 void Practice::showMe(TForm2& form) {
@@ -288,10 +373,18 @@ void Practice::showMe(TForm2& form) {
 void Practice::finish(TForm2& form) {
     for (Asked& a : asked_) {
         show(a);
+        answered_.emplace_back(a.box, a.text);
     }
     asked_.clear();
     form.working.release();
     if (step_ == nullptr) {
+        return;
+    }
+    vcl::TControl* place = next_ != nullptr ? next_ : step_;
+    next_ = nullptr;
+    if (place->Visible && place->Enabled) {
+        place->SetFocus();
+        step_ = nullptr;
         return;
     }
     const std::vector<vcl::TControl*>& order = form.TabOrder();

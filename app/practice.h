@@ -4,16 +4,18 @@
 //
 // While practice is on, a step that computes (each reduction, expansion,
 // power, Thevenin and Norton step) runs as always, and then the result boxes
-// it filled appear empty and open for typing, the keyboard in the first of
-// them (a box that only repeats one of them, the panel's EOC, R_Thev or ISC,
-// waits empty). Enter checks every open box: an answer is right when it is a
-// number (the input boxes' rules; the box's own unit may follow) within one
-// unit of the last digit the box shows, or 1% of the value, whichever is
-// larger, or the box's own text. A right answer shows the program's own text and colour at once; a
-// wrong or missing one stays open, marked red, and the feedback names the
-// boxes still wrong, never their values. Escape or "Show me" gives up on the
-// step: its results show as outside practice, and the working shows its
-// lines as the hint.
+// it filled appear empty and open for typing, each showing the symbol of what
+// it asks for ("RT", "IT", "E(R4)"), the keyboard in the step's main result
+// (a box that only repeats one of them, the panel's EOC, R_Thev or ISC,
+// waits empty; a box the student has already answered in this pass through
+// the lesson is not asked again). Tab and Shift+Tab go round the open boxes. Enter checks every
+// open box: an answer is right when it is a number (the input boxes' rules; the box's own unit may
+// follow) within one unit of the last digit the box shows, or 1% of the value, whichever is larger,
+// or the box's own text. A right answer shows the program's own text and colour at once; a wrong or
+// missing one stays open, marked red, and the feedback names the boxes still wrong, never their
+// values; an answer that is right with the other decimal separator gets a hint naming the one to
+// use. Escape or "Show me" gives up on the step: its results show as outside practice, and the
+// working shows its lines as the hint.
 //
 // The answers never reach the circuit: the window after a step is the window
 // outside practice. Any other click first shows the step in progress (it
@@ -25,10 +27,12 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TForm2;
 namespace vcl {
+class TControl;
 class TEdit;
 class TRadioButton;
 enum class TColor;
@@ -55,9 +59,11 @@ public:
     void check(TForm2& form);
     // Escape and "Show me": the step's results, and the working as the hint.
     void showMe(TForm2& form);
+    // Tab (Shift+Tab: backwards) while a step waits: the keyboard to the
+    // next open box, round from the last to the first. False when no step
+    // waits, and Tab goes its usual way.
+    bool cycle(bool backwards);
 
-    int right() const { return right_; }
-    int taken() const { return taken_; }
     // What the status bar shows: the tally, then the last feedback.
     std::string status() const;
 
@@ -72,8 +78,7 @@ private:
         bool readOnly;
         bool open; // waiting for the student's answer; else waiting to show
     };
-    void ask(TForm2& form, const std::vector<vcl::TEdit*>& boxes,
-             const std::vector<vcl::TEdit*>& repeats);
+    void ask(TForm2& form, std::vector<vcl::TEdit*> boxes, const std::vector<vcl::TEdit*>& repeats);
     void show(Asked& asked);
     void finish(TForm2& form);
     void tell(TForm2& form, const std::string& feedback);
@@ -82,6 +87,10 @@ private:
     int depth_ = 0;
     std::vector<Asked> asked_;
     vcl::TRadioButton* step_ = nullptr; // the step the student answers
+    vcl::TControl* next_ = nullptr;     // where the keyboard goes after it, as without practice
+    // The boxes answered or shown in this pass through the lesson, with
+    // their texts: a step that shows one again does not ask for it.
+    std::vector<std::pair<const vcl::TEdit*, std::string>> answered_;
     bool firstTry_ = true;
     int right_ = 0, taken_ = 0;
     std::string feedback_;

@@ -26,4 +26,7 @@ void TForm2::applyTabOrder() {
         order.push_back(stop.second);
     }
     SetTabOrder(order);
+    // The expansion's last step reveals no other: the lesson goes on with
+    // the powers of what it has just expanded.
+    SetFollowingStep(btnExpand_Req1, btnShow_Power_Values);
 }

@@ -408,6 +408,11 @@ bool isResultBox(const TForm2& form, const vcl::TEdit* box) {
     return boxFormula(form, box, Circuit::Ladder).symbol != nullptr;
 }
 
+std::string resultSymbol(const TForm2& form, const vcl::TEdit* box) {
+    const Quantity* symbol = boxFormula(form, box, Circuit::Ladder).symbol;
+    return symbol == nullptr ? std::string() : i18n::tr(symbol->symbol);
+}
+
 // ------------------------------------------------------------ headings and text
 
 std::string circuitHeading(Circuit circuit) {

@@ -90,6 +90,8 @@ private:
 // Whether the box shows a result of the program's formulas (an element's
 // voltage, current or power, an equivalent, the Thevenin and Norton values).
 bool isResultBox(const TForm2& form, const vcl::TEdit* box);
+// A result box's symbol in the student's language ("E(R4)", "IT", "R(eq1)").
+std::string resultSymbol(const TForm2& form, const vcl::TEdit* box);
 
 // The number a box's text shows ("13.7 K", " .439 ma", "1E-5"; a pattern's
 // " K" shows 0) and half a unit of its last digit.

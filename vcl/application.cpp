@@ -36,7 +36,7 @@ void TApplication::Run() {
 }
 
 void TApplication::HandleUserEvent(const std::function<void()>& event) {
-    TControl* focused = focusedControl();
+    TControl* focused = FocusedControl();
     changes_.clear();
     shownError_.clear();
     told_.clear();
@@ -116,7 +116,7 @@ bool TApplication::wasChanged(TControl* control, TChange change) const {
            changes_.end();
 }
 
-TControl* TApplication::focusedControl() const {
+TControl* TApplication::FocusedControl() const {
     const native::Widget* widget = native::focusedWidget();
     if (widget == nullptr) {
         return nullptr;
@@ -131,45 +131,73 @@ TControl* TApplication::focusedControl() const {
 
 // An action that unlocks an edit box for typing (a selector beside an input
 // box) hands the keyboard to that box with its whole text selected, so that
-// what the student types next replaces it, as in any form. An action that disables or hides
-// the control the keyboard was on (a step button greys itself out) passes
-// the focus on, so that a keyboard user goes on from where they were: to the
-// first control of the same kind that the action revealed (usually the next
-// step), else to the next button in the tab order as the window now stands
-// (something to act with, not a display box, where a platform would put it
-// by itself), else to the next control at all. The same on every platform.
-void TApplication::keepKeyboardPlace(TControl* focused) {
+// what the student types next replaces it, as in any form. An action that
+// reveals the next step (a control of the kind the keyboard was on) hands the
+// keyboard to it, so that Space, Space, Space walks the lesson. An action
+// that disables or hides the control the keyboard was on and reveals no
+// step passes the focus on, so that a keyboard user goes on from where they
+// were: to the step the window names as following it, else to the next
+// button in the tab order as the window now stands (something to act with,
+// not a display box, where a platform would put it by itself), else to the
+// next control at all. The same on every platform.
+TControl* TApplication::unlockedBox() const {
     for (auto change = changes_.rbegin(); change != changes_.rend(); ++change) {
         TControl* box = change->first;
         if (change->second == TChange::Unlocked && box->Visible && box->Enabled &&
             !static_cast<TEdit*>(box)->ReadOnly) {
-            native::focusForTyping(box->widget());
-            return;
+            return box;
         }
     }
-    if (focused == nullptr || (focused->Visible && focused->Enabled)) {
-        return;
+    return nullptr;
+}
+
+TControl* TApplication::KeyboardPlace(TControl* focused) const {
+    if (TControl* box = unlockedBox()) {
+        return box;
+    }
+    if (focused == nullptr) {
+        return nullptr;
     }
     const std::vector<TControl*>& order = focused->Owner()->TabOrder();
     const auto at = std::find(order.begin(), order.end(), focused);
     if (at == order.end()) {
-        return;
+        return nullptr;
     }
     const auto start = static_cast<std::size_t>(at - order.begin());
-    auto wasRevealed = [this](TControl* c) { return wasChanged(c, TChange::Revealed); };
-    const std::function<bool(TControl*)> preferences[] = {
-        [&](TControl* c) { return wasRevealed(c) && typeid(*c) == typeid(*focused); },
-        [](TControl* c) { return dynamic_cast<TButtonControl*>(c) != nullptr; },
-        [](TControl*) { return true; },
-    };
-    for (const auto& preferred : preferences) {
+    auto firstAfter = [&](const std::function<bool(TControl*)>& preferred) -> TControl* {
         for (std::size_t i = 1; i < order.size(); ++i) {
             TControl* next = order[(start + i) % order.size()];
             if (preferred(next) && next->Visible && next->Enabled) {
-                native::setFocus(next->widget());
-                return;
+                return next;
             }
         }
+        return nullptr;
+    };
+    const bool onButton = dynamic_cast<TButtonControl*>(focused) != nullptr;
+    if (TControl* step = firstAfter([&](TControl* c) {
+            return onButton && wasChanged(c, TChange::Revealed) && typeid(*c) == typeid(*focused);
+        })) {
+        return step;
+    }
+    if (focused->Visible && focused->Enabled) {
+        return nullptr;
+    }
+    TControl* following = focused->Owner()->FollowingStep(focused);
+    if (following != nullptr && following->Visible && following->Enabled) {
+        return following;
+    }
+    if (TControl* button =
+            firstAfter([](TControl* c) { return dynamic_cast<TButtonControl*>(c) != nullptr; })) {
+        return button;
+    }
+    return firstAfter([](TControl*) { return true; });
+}
+
+void TApplication::keepKeyboardPlace(TControl* focused) {
+    if (TControl* box = unlockedBox()) {
+        native::focusForTyping(box->widget());
+    } else if (TControl* next = KeyboardPlace(focused)) {
+        native::setFocus(next->widget());
     }
 }
 

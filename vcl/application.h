@@ -35,9 +35,19 @@ public:
     void Run();
 
     // Runs what a user's event starts. An exception that leaves it is shown
-    // in the error box, and the program goes on; if the event hid or greyed
-    // out the control the keyboard was on, the keyboard moves on.
+    // in the error box, and the program goes on; the keyboard then goes to
+    // KeyboardPlace.
     void HandleUserEvent(const std::function<void()>& event) override;
+    // Where the keyboard goes when the user's event that is running ends,
+    // after what it has changed so far, from the control it was on (null:
+    // it stays where it is). An edit box the event unlocked takes it for
+    // typing; else a control of the same kind that the event revealed (the
+    // next step), the first after it in the tab order; else, where the
+    // event greyed out or hid that control, the step its window names as
+    // following it, then the next button, then the next control at all.
+    TControl* KeyboardPlace(TControl* focused) const;
+    // The control of one of the application's windows that has the keyboard.
+    TControl* FocusedControl() const;
     // What a user's event did to a control (where the keyboard may go).
     void NoteChange(TControl* control, TChange change) override;
     void ShowException(const std::string& message);
@@ -62,10 +72,10 @@ private:
     };
     std::vector<OwnedForm> forms_;
     TForm* mainForm_ = nullptr;
-    TControl* focusedControl() const;
     void keepKeyboardPlace(TControl* focused);
     void announceChanges();
     bool wasChanged(TControl* control, TChange change) const;
+    TControl* unlockedBox() const;
     std::vector<std::pair<TControl*, TChange>> changes_;
     std::string shownError_; // the error box's text, where the event ended in one
     std::string told_;       // what the event asked to be told first

@@ -132,6 +132,13 @@ void TEdit::setReadOnly(bool readOnly) {
     }
 }
 
+void TEdit::SetPlaceholder(const std::string& text) {
+    placeholder_ = text;
+    if (widget() != nullptr) {
+        native::setPlaceholder(widget(), text);
+    }
+}
+
 // ------------------------------------------------------------ TLabel
 
 TLabel::TLabel(TForm* owner, const std::string& name, const std::string& caption)

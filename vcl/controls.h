@@ -98,11 +98,15 @@ public:
     Property<TEdit, bool, &TEdit::getReadOnly, &TEdit::setReadOnly> ReadOnly{this};
     // Runs after the program writes the box's text, the same text or another.
     TNotifyEvent OnWrite;
+    // What the box shows, greyed, while it is empty (empty: nothing).
+    void SetPlaceholder(const std::string& text);
+    const std::string& Placeholder() const { return placeholder_; }
 
 private:
     TColor color_ = clWindow;
     bool readOnly_ = false; // as the window is made; the catalogue sets it
     std::string text_;      // the text last written (a detached window's only copy)
+    std::string placeholder_;
 };
 
 // A caption on the window's colour (labels are transparent).

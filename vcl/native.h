@@ -68,6 +68,8 @@ void setEditColor(Widget* widget, TColor color);
 // The status bar's one line of text.
 void setStatusText(Widget* widget, const std::string& text);
 void setReadOnly(Widget* widget, bool readOnly);
+// What an empty edit box shows, greyed, of what it asks for (empty: nothing).
+void setPlaceholder(Widget* widget, const std::string& text);
 void setButtonColor(Widget* widget, TColor color);
 void showMark(Widget* widget, bool checked);
 // What a screen reader announces.

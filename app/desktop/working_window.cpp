@@ -167,7 +167,8 @@ void saveResults(const TForm2& form) {
 }
 
 // Enter and Escape in the main window while a practice step waits for the
-// student's answers: check them, or show the step.
+// student's answers: check them, or show the step; Tab and Shift+Tab go
+// round its open boxes.
 class PracticeKeys : public QObject {
 public:
     PracticeKeys(vcl::TApplication& application, TForm2& form, QWidget* main)
@@ -189,6 +190,11 @@ protected:
         }
         if (key == Qt::Key_Escape) {
             application_.HandleUserEvent([this] { form_.practice.showMe(form_); });
+            return true;
+        }
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            application_.HandleUserEvent(
+                [this, key] { form_.practice.cycle(key == Qt::Key_Backtab); });
             return true;
         }
         return false;

@@ -83,8 +83,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ladderResults(bool file) {
 }
 
 // Practice from the page: 0 the link (on or off), 1 Enter (check the answers),
-// 2 Escape (show the step). Enter and Escape act, and return true, only while
-// a step waits for the student's answers.
+// 2 Escape (show the step), 3 Tab and 4 Shift+Tab (round the open boxes).
+// The keys act, and return true, only while a step waits for the student's
+// answers.
 extern "C" EMSCRIPTEN_KEEPALIVE bool ladderPractice(int command) {
     TForm2& form = *Form2;
     if (command != 0 && !form.practice.waiting()) {
@@ -95,8 +96,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE bool ladderPractice(int command) {
             form.practice.turn(form, !form.practice.on());
         } else if (command == 1) {
             form.practice.check(form);
-        } else {
+        } else if (command == 2) {
             form.practice.showMe(form);
+        } else {
+            form.practice.cycle(command == 4);
         }
     });
     app::showPracticeLink(form);

@@ -44,18 +44,22 @@ namespace {
 vcl::TApplication* g_application = nullptr;
 
 // While a practice step waits for the student's answers, Enter anywhere in
-// the window checks them and Escape shows the step.
+// the window checks them, Escape shows the step, and Tab and Shift+Tab go
+// round its open boxes.
 bool takePracticeKeys(const MSG& message) {
+    const WPARAM key = message.wParam;
     if (message.message != WM_KEYDOWN || Form2 == nullptr || !Form2->practice.waiting() ||
-        (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE)) {
+        (key != VK_RETURN && key != VK_ESCAPE && key != VK_TAB)) {
         return false;
     }
-    const bool enter = message.wParam == VK_RETURN;
-    g_application->HandleUserEvent([enter] {
-        if (enter) {
+    const bool backwards = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    g_application->HandleUserEvent([key, backwards] {
+        if (key == VK_RETURN) {
             Form2->practice.check(*Form2);
-        } else {
+        } else if (key == VK_ESCAPE) {
             Form2->practice.showMe(*Form2);
+        } else {
+            Form2->practice.cycle(backwards);
         }
     });
     return true;

@@ -365,10 +365,11 @@ document.addEventListener('keydown', (event) => {
              !String(window.getSelection())) {
     event.preventDefault();
     ladderLinks.workingCopy();
-  } else if ((event.key === 'Enter' || event.key === 'Escape') && ladderRunning && !inPanel &&
+  } else if (['Enter', 'Escape', 'Tab'].includes(event.key) && ladderRunning && !inPanel &&
              document.getElementById('area').contains(document.activeElement) &&
-             Module._ladderPractice(event.key === 'Enter' ? 1 : 2)) {
-    event.preventDefault(); // practice: the answers checked, or the step shown
+             Module._ladderPractice(event.key === 'Enter' ? 1 : event.key === 'Escape' ? 2 :
+                                    event.shiftKey ? 4 : 3)) {
+    event.preventDefault(); // practice: the answers checked, the step shown, or the next open box
   } else if ((event.ctrlKey || event.metaKey) && event.shiftKey && event.key.toLowerCase() === 'c') {
     event.preventDefault();
     ladderLinks.copyResultsLink();

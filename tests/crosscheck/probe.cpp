@@ -6,6 +6,7 @@
 
 #include "app/form2.h"
 
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 
@@ -15,6 +16,14 @@ namespace {
 
 const char* flag(bool value) {
     return value ? "true" : "false";
+}
+
+// A JSON number the same under every regional setting (std::to_string and
+// printf write "1,000000" where the toolkit has set a comma locale).
+std::string number(double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
 }
 
 std::string json(const std::string& name, const ControlFacts& facts) {
@@ -99,8 +108,8 @@ int serve(vcl::TApplication& application, vcl::TForm& form, NativeView& view) {
                     status = view.statusText(*bar);
                 }
             }
-            answer += "],\"status\":" + quoted(status) +
-                      ",\"zoom\":" + std::to_string(form.Zoom()) + ",\"errors\":[";
+            answer += "],\"status\":" + quoted(status) + ",\"zoom\":" + number(form.Zoom()) +
+                      ",\"errors\":[";
             for (const std::string& error : errors) {
                 answer += (answer.back() == '[' ? "" : ",") + quoted(error);
             }

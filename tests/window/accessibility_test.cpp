@@ -94,16 +94,15 @@ TEST_F(Access, KeyboardWalksTheReductionLikeTheMouse) {
     press(Qt::Key_Space);
     EXPECT_EQ(text(f->nmeR1), "12 K");
     EXPECT_TRUE(f->btnTransfer->Checked);
-    EXPECT_EQ(focused(), widgetOf(f->btnTransfer)) << "new results take no focus";
+    // The keyboard goes on to the step the transfer revealed, not to a result.
+    EXPECT_EQ(focused(), widgetOf(f->btnCompute_Req1));
 
+    QTest::keyClick(focused(), Qt::Key_Backtab);
+    EXPECT_EQ(focused(), widgetOf(f->btnTransfer)) << "Shift+Tab goes back";
     f->circuit.Source = 99; // would be read again if the transfer ran
     press(Qt::Key_Space);
     EXPECT_EQ(f->circuit.Source, 99) << "Space on the checked button runs nothing";
     f->circuit.Source = 18;
-
-    tabTo(f->btnCompute_Req1);
-    QTest::keyClick(focused(), Qt::Key_Backtab);
-    EXPECT_EQ(focused(), widgetOf(f->btnTransfer)) << "Shift+Tab goes back";
     press(Qt::Key_Tab);
     press(Qt::Key_Space);
     EXPECT_EQ(text(f->nmeReq1), "13.7 K");

@@ -106,7 +106,24 @@ protected:
             }
             state[control->Name()] = s;
         }
+        state["keyboard on"] = keyboardOn();
         return state;
+    }
+
+    // The control of the window that has the keyboard (or will have it
+    // when the window is active again).
+    std::string keyboardOn() const {
+        for (const auto& control : f->controls()) {
+            if (widgetOf(control.get()) == windowOf(f)->focusWidget()) {
+                return control->Name();
+            }
+        }
+        return "none";
+    }
+
+    // A placeholder as the student sees it.
+    static std::string placeholder(vcl::TEdit* box) {
+        return static_cast<QLineEdit*>(widgetOf(box))->placeholderText().toStdString();
     }
 };
 
@@ -121,6 +138,46 @@ std::vector<vcl::TRadioButton*> lesson(TForm2* f) {
             f->btnCompute_EOC,      f->btnCompute_R_Thev,
             f->btnComputeRL_Values, f->btnShow_ISC,
             f->btnCompute_R_Nort,   f->btnCompute_Nort_RL_Values};
+}
+
+// Outside practice, after each step of the lesson the keyboard is on the step
+// the window has just revealed (so Space goes on), or on the step itself
+// where it reveals none; the expansion's last step hands over to the powers.
+TEST_F(Practice, TheKeyboardGoesToTheStepTheWindowRevealed) {
+    struct Row {
+        vcl::TRadioButton* step;
+        vcl::TRadioButton* then;
+    };
+    const Row rows[] = {
+        {f->btnTransfer, f->btnCompute_Req1},
+        {f->btnCompute_Req1, f->btnCompute_Req2},
+        {f->btnCompute_Req2, f->btnCompute_Req3},
+        {f->btnCompute_Req3, f->btnCompute_Req4},
+        {f->btnCompute_Req4, f->btnCompute_RT},
+        {f->btnCompute_RT, f->btnExpand_RT},
+        {f->btnExpand_RT, f->btnSeparate_Req3_from_R4},
+        {f->btnSeparate_Req3_from_R4, f->btnExpand_Req3},
+        {f->btnExpand_Req3, f->btnSeparate_Req1_from_R5},
+        {f->btnSeparate_Req1_from_R5, f->btnExpand_Req1},
+        {f->btnExpand_Req1, f->btnShow_Power_Values},
+        {f->btnShow_Power_Values, f->btnShow_Power_Values},
+        {f->btnCompute_EOC, f->btnCompute_R_Thev},
+        {f->btnCompute_R_Thev, f->btnComputeRL_Values},
+        {f->btnComputeRL_Values, f->btnComputeRL_Values},
+        {f->btnShow_ISC, f->btnCompute_R_Nort},
+        {f->btnCompute_R_Nort, f->btnCompute_Nort_RL_Values},
+        {f->btnCompute_Nort_RL_Values, f->btnCompute_Nort_RL_Values},
+    };
+    widgetOf(f->btnTransfer)->setFocus();
+    for (const Row& row : rows) {
+        if (keyboardOn() == row.step->Name()) {
+            QTest::keyClick(widgetOf(row.step), Qt::Key_Space); // as a keyboard user goes on
+        } else {
+            click(row.step);
+        }
+        EXPECT_EQ(keyboardOn(), row.then->Name()) << "after " << row.step->Name();
+    }
+    EXPECT_TRUE(errors.empty());
 }
 
 // An answer is right within a unit of the box's last digit or 1% of its
@@ -172,8 +229,8 @@ TEST_F(Practice, AStepAsksForItsResultAndChecksEachAnswer) {
         const char* typed;
         bool right;
     };
-    for (const Case& c : {Case{"abc", false}, Case{"", false}, Case{"13,7", false},
-                          Case{"13.5", false}, Case{"13.9", false}}) {
+    for (const Case& c :
+         {Case{"abc", false}, Case{"", false}, Case{"13.5", false}, Case{"13.9", false}}) {
         answer(f->nmeReq1, c.typed);
         EXPECT_EQ(text(f->nmeReq1), c.typed) << "a wrong answer was replaced";
         EXPECT_EQ(colour(f->nmeReq1), QColor(Qt::red)) << c.typed;
@@ -196,25 +253,91 @@ TEST_F(Practice, AStepAsksForItsResultAndChecksEachAnswer) {
     EXPECT_EQ(status(), "Practice: 1 of 2 steps right at the first try. Right");
 }
 
-TEST_F(Practice, OnlyTheWrongBoxesStayOpenAndAreNamed) {
+// A step that fills several boxes: each shows what it asks for, the keyboard
+// starts in the step's main result, Tab and Shift+Tab go round the open
+// boxes only, a box answered at an earlier step is not asked again, and the
+// feedback counts and names the boxes still wrong.
+TEST_F(Practice, AStepWithSeveralBoxesAsksForEachByName) {
+    // The reduction's results, from the steps without practice.
+    auto reduction = [this] {
+        return std::vector<std::pair<vcl::TRadioButton*, vcl::TEdit*>>{
+            {f->btnCompute_Req1, f->nmeReq1},
+            {f->btnCompute_Req2, f->nmeReq2},
+            {f->btnCompute_Req3, f->nmeReq3},
+            {f->btnCompute_Req4, f->nmeReq4}};
+    };
+    click(f->btnTransfer);
+    std::vector<QString> results;
+    for (auto [step, box] : reduction()) {
+        click(step);
+        results.push_back(QString::fromStdString(text(box)));
+    }
+    restart();
+    activate();
     choose("Practice: try each step first");
-    clickAll({f->btnComputeALLtoRT, f->btnExpand_RT});
+    click(f->btnTransfer);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const auto [step, box] = reduction()[i];
+        click(step);
+        ASSERT_EQ(openBoxes(), std::vector<vcl::TEdit*>{box});
+        answer(box, results[i]);
+        ASSERT_TRUE(openBoxes().empty()) << status().toStdString();
+    }
+
+    click(f->btnCompute_RT);
+    ASSERT_EQ(openBoxes(), (std::vector<vcl::TEdit*>{f->nmeSourceCurrent, f->nmeRT}));
+    EXPECT_EQ(keyboardOn(), "nmeRT") << "the keyboard starts in the step's main result";
+    EXPECT_EQ(placeholder(f->nmeRT), "RT");
+    EXPECT_EQ(placeholder(f->nmeSourceCurrent), "IT");
+    for (auto [key, to] : {std::pair{Qt::Key_Tab, "nmeSourceCurrent"},
+                           {Qt::Key_Tab, "nmeRT"},
+                           {Qt::Key_Backtab, "nmeSourceCurrent"},
+                           {Qt::Key_Backtab, "nmeRT"}}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(keyboardOn(), to) << "Tab leaves the open boxes";
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(placeholder(f->nmeRT), "") << "a shown box keeps no placeholder";
+
+    click(f->btnExpand_RT);
     const std::vector<vcl::TEdit*> open = openBoxes();
-    ASSERT_GE(open.size(), 2U);
-    EXPECT_EQ(QApplication::focusWidget(), widgetOf(open.front()));
+    ASSERT_EQ(open, (std::vector<vcl::TEdit*>{f->nmeER1, f->nmeIR1, f->nmeER6, f->nmeIR6,
+                                              f->nmeEReq4, f->nmeIReq4}))
+        << "R(eq4), answered at its own step, is asked again";
+    EXPECT_EQ(placeholder(f->nmeER6), "E(R6)");
+    EXPECT_EQ(placeholder(f->nmeIReq4), "I(eq4)");
+    EXPECT_EQ(keyboardOn(), "nmeER1");
     for (vcl::TEdit* box : open) {
-        type(box, box == open.front() ? "1000" : "");
+        type(box, box == f->nmeIR6 ? "1000" : "");
     }
     QTest::keyClick(widgetOf(open.back()), Qt::Key_Return);
-    const std::vector<vcl::TEdit*> still = openBoxes();
-    EXPECT_EQ(still, open) << "missing and wrong answers are all still open";
-    EXPECT_EQ(QApplication::focusWidget(), widgetOf(open.front()));
-    std::string names;
-    for (vcl::TEdit* box : open) {
-        names += (names.empty() ? "" : ", ") + box->AccessibleName();
-    }
-    EXPECT_TRUE(status().endsWith(QString::fromStdString("Not right yet: " + names)))
+    EXPECT_EQ(openBoxes(), open) << "missing and wrong answers are all still open";
+    EXPECT_EQ(keyboardOn(), "nmeER1") << "the keyboard goes to the first box still wrong";
+    EXPECT_TRUE(
+        status().endsWith("6 boxes not right yet: E(R1), I(R1), E(R6), I(R6), E(eq4), I(eq4)"))
         << status().toStdString();
+}
+
+// An answer right but for its decimal separator is told which one to use;
+// a wrong one with either separator is only named.
+TEST_F(Practice, AnAnswerWithTheOtherSeparatorIsToldTheOneToUse) {
+    // The user's regional settings change to a comma, as the desktop
+    // announces it while the program runs.
+    model::setDecimalSeparator(",");
+    f->decimalSeparatorChanged(".");
+    choose("Practice: try each step first");
+    clickAll({f->btnTransfer, f->btnCompute_Req1});
+    answer(f->nmeReq1, "13,7");
+    click(f->btnCompute_Req2);
+    ASSERT_EQ(openBoxes(), std::vector<vcl::TEdit*>{f->nmeReq2});
+    answer(f->nmeReq2, "4.6");
+    EXPECT_TRUE(status().endsWith("Not right yet: R(eq2)")) << status().toStdString();
+    answer(f->nmeReq2, "4.544");
+    EXPECT_TRUE(status().endsWith("Not right yet: R(eq2). Use a comma: 4,544"))
+        << status().toStdString();
+    answer(f->nmeReq2, "4,544");
+    EXPECT_EQ(text(f->nmeReq2), "4,544 K");
+    EXPECT_TRUE(status().endsWith("Right")) << status().toStdString();
 }
 
 TEST_F(Practice, EscapeShowsTheStepAndItsWorking) {

@@ -298,6 +298,10 @@ void setReadOnly(Widget* widget, bool readOnly) {
     widget->input.set("readOnly", readOnly);
 }
 
+void setPlaceholder(Widget* widget, const std::string& text) {
+    widget->input.set("placeholder", text);
+}
+
 void setButtonColor(Widget* widget, TColor color) {
     setStyle(widget->element, "backgroundColor", css(color));
 }

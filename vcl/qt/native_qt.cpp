@@ -356,6 +356,10 @@ void setReadOnly(Widget* widgetHandle, bool readOnly) {
     static_cast<QLineEdit*>(widget)->setReadOnly(readOnly);
 }
 
+void setPlaceholder(Widget* widgetHandle, const std::string& text) {
+    static_cast<QLineEdit*>(q(widgetHandle))->setPlaceholderText(QString::fromStdString(text));
+}
+
 void setButtonColor(Widget* widgetHandle, TColor color) {
     QWidget* widget = q(widgetHandle);
     QPalette palette = widget->palette();

@@ -346,6 +346,12 @@ void setReadOnly(Widget* widget, bool readOnly) {
     SendMessageW(widget->hwnd, EM_SETREADONLY, readOnly ? TRUE : FALSE, 0);
 }
 
+// The cue banner stays while the box has the keyboard (TRUE), as the
+// other editions' placeholders do.
+void setPlaceholder(Widget* widget, const std::string& text) {
+    SendMessageW(widget->hwnd, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(wide(text).c_str()));
+}
+
 void setButtonColor(Widget* widget, TColor color) {
     widget->color = color;
     widget->ownColor = true;
