@@ -2,8 +2,8 @@
 // of user steps (scripts.js) through a driver, one per edition, and writes
 // after every step one line a control (name, shown, enabled, checked; for an
 // edit box its colour, read-only flag and text; for a label or a button its
-// caption) and one line an error box,
-// so that two editions compare line by line. A step on a control the student
+// caption) and one line an error box (with `keyboard`, also the control the
+// keyboard is on), so that two editions compare line by line. A step on a control the student
 // cannot see is skipped, and says so.
 //
 // A driver answers state() with {controls: [{name, shown, enabled, checked?,
@@ -25,7 +25,7 @@ function parseStep(step) {
   return {verb, name, text: step.slice(verb.length + name.length + 2)};
 }
 
-function stateLines({controls, errors, working = []}) {
+function stateLines({controls, errors, working = []}, keyboard = false) {
   const lines = controls.map((c) => {
     let line = `${c.name}|${c.shown ? 'shown' : 'hidden'}|${c.enabled ? 'enabled' : 'disabled'}`;
     if (c.checked !== undefined) line += `|${c.checked ? 'checked' : 'unchecked'}`;
@@ -33,15 +33,17 @@ function stateLines({controls, errors, working = []}) {
     if (c.caption !== undefined) line += `|${c.caption}`;
     return line;
   });
-  return [...lines.sort(), ...errors.map((error) => `error|${error}`),
-          ...working.map((line) => `working|${line}`)];
+  const focused = controls.filter((c) => c.focused).map((c) => c.name).join() || 'none';
+  return [...lines.sort(), ...(keyboard ? [`keyboard|${focused}`] : []),
+          ...errors.map((error) => `error|${error}`), ...working.map((line) => `working|${line}`)];
 }
 
 // `answer(i, facts)`, where given, runs after step i's state is read and
-// gives the state to record (practice's answers, below).
-async function record(script, driver, answer = async (i, facts) => facts) {
+// gives the state to record (practice's answers, below). With `keyboard`,
+// each state says where the keyboard is.
+async function record(script, driver, answer = async (i, facts) => facts, {keyboard = false} = {}) {
   let facts = await driver.state();
-  const out = ['step|start', ...stateLines(facts)];
+  const out = ['step|start', ...stateLines(facts)]; // (where the keyboard starts is each platform's)
   for (const [i, step] of script.entries()) {
     out.push(`step|${step}`);
     const {verb, name, text} = parseStep(step);
@@ -56,7 +58,7 @@ async function record(script, driver, answer = async (i, facts) => facts) {
       await driver.type(name, text);
     }
     facts = await answer(i, await driver.state());
-    out.push(...stateLines(facts));
+    out.push(...stateLines(facts, keyboard));
   }
   out.facts = facts;
   return out;
@@ -80,7 +82,7 @@ function boxTexts(lines) {
 // step is answered, so the record must be `plain` itself. Also says how many
 // steps asked, how many were right at the first try, and the status bar's
 // text at the end (its tally).
-async function recordPractising(script, driver, plain) {
+async function recordPractising(script, driver, plain, options = {}) {
   const after = [];
   for (const line of plain) {
     if (line.startsWith('step|')) after.push([]);
@@ -102,7 +104,7 @@ async function recordPractising(script, driver, plain) {
     for (const c of open) await driver.type(c.name, answers[c.name]);
     await driver.press('Enter');
     return driver.state();
-  });
+  }, options);
   return {lines, asked, right, status: lines.facts.status};
 }
 
@@ -184,11 +186,11 @@ function sameSteps(what, desktop, other, otherName) {
 }
 
 // The script played on the desktop window (desktop_runner, offscreen).
-async function recordOnDesktop(runner, script, separator, language = 'en') {
+async function recordOnDesktop(runner, script, separator, language = 'en', options = {}) {
   const desktop = nativeProgram(runner, ['--separator', separator, '--lang', language],
                                 'desktop_runner');
   try {
-    return await record(script, desktop);
+    return await record(script, desktop, undefined, options);
   } finally {
     await desktop.close();
   }

@@ -5,7 +5,9 @@
 // control's visibility, enabled and checked state, colour, read-only flag,
 // text and caption, and any error box, must be the same. Under "." in English
 // and under "," in German. The lesson and the fault cases again with practice on, each
-// step's results typed in as answers: the same states once answered.
+// step's results typed in as answers: the same states once answered. In the
+// lesson, with and without practice, the keyboard is on the same control
+// after every step.
 //
 //   node crosscheck.js PATH/TO/desktop_runner PATH/TO/web-folder [chromium|firefox]
 'use strict';
@@ -32,9 +34,10 @@ const {record, recordPractising, samePractised, recordOnDesktop, sameSteps} = re
     // Under "," in German: the page's German against the desktop's.
     for (const [separator, language] of [['.', 'en-US'], [',', 'de-DE']]) {
       for (const [name, script] of Object.entries(scripts)) {
-        const desktop = await recordOnDesktop(runner, script, separator, language.slice(0, 2));
+        const options = {keyboard: name === 'lesson'};
+        const desktop = await recordOnDesktop(runner, script, separator, language.slice(0, 2), options);
         const page = await openProgram(browser, url, language);
-        const web = await record(script, pageDriver(page));
+        const web = await record(script, pageDriver(page), undefined, options);
         await page.close();
         failed = !sameSteps(`${name} under "${separator}"`, desktop, web, 'web') || failed;
         compared += script.length;
@@ -42,7 +45,7 @@ const {record, recordPractising, samePractised, recordOnDesktop, sameSteps} = re
         // same states once answered.
         if (name === 'lesson' || name === 'faults') {
           const practising = await openProgram(browser, url + '?practice=1', language);
-          const result = await recordPractising(script, pageDriver(practising), desktop);
+          const result = await recordPractising(script, pageDriver(practising), desktop, options);
           await practising.close();
           failed = !samePractised(`${name} practised under "${separator}"`, desktop, result, 'web') || failed;
           practised += result.asked;

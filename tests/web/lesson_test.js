@@ -34,7 +34,7 @@ report(async () => {
     expect('Tab reaches the transfer', await focusedId(page), 'btnTransfer');
     await page.keyboard.press(' ');
     expect('R1 transferred', await value(page, 'nmeR1'), '12 K');
-    await page.keyboard.press('Tab');
+    expect('the keyboard goes on to the step the transfer revealed', await focusedId(page), 'btnCompute_Req1');
     const told = () => page.$eval('#announcer', (e) => e.textContent);
     for (const [box, text, name] of [['nmeReq1', '13.7 K', 'R(eq1)'], ['nmeReq2', '4.544 K', 'R(eq2)'],
                                      ['nmeReq3', '21.844 K', 'R(eq3)'], ['nmeReq4', '10.961 K', 'R(eq4)'],

@@ -9,7 +9,8 @@ function pageFacts() {
   for (const element of document.querySelectorAll('#form > [id]')) {
     const input = element.matches('input, button') ? element : element.querySelector('input');
     const control = {name: element.id, shown: element.checkVisibility(),
-                     enabled: !(input && input.disabled)};
+                     enabled: !(input && input.disabled),
+                     focused: element.contains(document.activeElement)};
     if (input && (input.type === 'radio' || input.type === 'checkbox')) {
       control.checked = input.checked;
     }

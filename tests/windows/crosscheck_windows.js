@@ -26,12 +26,13 @@ const walkSteps = Number(process.env.LADDER_CROSSCHECK_STEPS || 150);
   // Under "," in German: the Windows edition's German against the desktop's.
   for (const [separator, language] of [['.', 'en'], [',', 'de']]) {
     for (const [name, script] of Object.entries(scripts)) {
-      const desktop = await recordOnDesktop(runner, script, separator, language);
+      const options = {keyboard: name === 'lesson'};
+      const desktop = await recordOnDesktop(runner, script, separator, language, options);
       const program = nativeProgram('wine', [probe, '--separator', separator, '--lang', language],
                                     'ladder_probe.exe');
       let windows;
       try {
-        windows = await record(script, program);
+        windows = await record(script, program, undefined, options);
       } finally {
         await program.close();
       }
@@ -43,7 +44,7 @@ const walkSteps = Number(process.env.LADDER_CROSSCHECK_STEPS || 150);
         const practising = nativeProgram('wine', [probe, '--separator', separator, '--lang', language,
                                                   '--practice'], 'ladder_probe.exe');
         try {
-          const result = await recordPractising(script, practising, desktop);
+          const result = await recordPractising(script, practising, desktop, options);
           failed = !samePractised(`${name} practised under "${separator}"`, desktop, result, 'windows') ||
                    failed;
           practised += result.asked;
