@@ -73,6 +73,32 @@ report(async () => {
     check('the working shows', await page.$eval('#workingPanel', (e) => !e.hidden));
     const lines = await page.$$eval('#working li', (all) => all.map((e) => e.textContent));
     check('with the step\'s line', lines[lines.length - 1].startsWith('R(eq3) = '), lines[lines.length - 1]);
+    await page.keyboard.press('Escape'); // the working closes
+
+    // A step with several boxes: each names what it asks for, the keyboard
+    // starts in the main result, Tab and Shift+Tab stay among the open boxes,
+    // the feedback counts the wrong ones; once answered, the keyboard goes on
+    // to the step the window revealed.
+    await click(page, 'btnCompute_Req4');
+    await page.keyboard.press('Escape');
+    await click(page, 'btnCompute_RT');
+    expect('RT in the main result', await focused(page), 'nmeRT');
+    expect('RT named', await page.$eval('#nmeRT', (e) => e.placeholder), 'RT');
+    expect('IT named', await page.$eval('#nmeSourceCurrent', (e) => e.placeholder), 'IT');
+    for (const [keys, to] of [[['Tab'], 'nmeSourceCurrent'], [['Tab'], 'nmeRT'], [['Shift', 'Tab'], 'nmeSourceCurrent']]) {
+      if (keys.length === 2) await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      if (keys.length === 2) await page.keyboard.up('Shift');
+      expect(`${keys.join('+')} stays among the open boxes`, await focused(page), to);
+    }
+    await answer(page, 'nmeRT', 'x');
+    check('two boxes counted', (await status(page)).endsWith('2 boxes not right yet: RT, IT'), await status(page));
+    await answer(page, 'nmeRT', '40.961');
+    await answer(page, 'nmeSourceCurrent', '.439');
+    check('right', (await status(page)).endsWith('Right'), await status(page));
+    expect('the keyboard on the step revealed', await page.evaluate(() => document.activeElement.closest('[id]').id),
+           'btnExpand_RT');
+    expect('no name left once answered', await page.$eval('#nmeRT', (e) => e.placeholder), '');
 
     // Off again: the status bar is empty and the steps show at once.
     await click(page, 'practiceLink');
@@ -88,7 +114,8 @@ report(async () => {
     await click(page, 'btnTransfer');
     await click(page, 'btnCompute_Req1');
     await answer(page, 'nmeReq1', '13.7');
-    check('"." is no number in German', (await status(page)).includes('R(eq1)'), await status(page));
+    check('"." is no number in German, and the hint says so',
+          (await status(page)).endsWith('Noch nicht richtig: R(eq1). Mit Komma schreiben: 13,7'), await status(page));
     await answer(page, 'nmeReq1', '13,7');
     expect('"," is', await value(page, 'nmeReq1'), '13,7 K');
     check('the German tally', (await status(page)).startsWith('Üben: 0 von 1'), await status(page));
