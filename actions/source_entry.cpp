@@ -101,11 +101,13 @@ std::array<double, 10> TForm2::transferredValues() const {
 // ------------------------------------------------------------ selectors
 
 // Clears the drawing, unlocks one input box and prompts for the transfer.
-// Boxes unlocked earlier stay unlocked.
+// Boxes unlocked earlier stay unlocked; the keyboard goes to this one, also
+// where it was unlocked already (a correction after a failed transfer).
 void TForm2::selectForChange(TEdit* input, const char* prompt) {
     btnClearALLComputations->Checked = true;
     input->Color = clSilver;
     input->ReadOnly = false;
+    NoteChange(input, TChange::Unlocked);
     nmeBuffer1->Text = i18n::tr(prompt);
     nmeBuffer2->Text = i18n::tr(N_("Press \"Transfer Source Values\" after Change"));
     ckEnable_Comments->Checked = true;
@@ -137,10 +139,29 @@ void TForm2::ckEnable_CommentsClick(TObject*) {
 
 // Each input is stored before the next box is read, so a text that does not
 // parse leaves the earlier values stored and everything else as it was
-// (a box unlocked for change stays editable for the correction).
+// (a box unlocked for change stays editable for the correction): the
+// keyboard goes to the box at fault, its text selected, and the status bar
+// and a screen reader name it.
 void TForm2::btnTransferClick(TObject*) {
+    if (!inputFault_.empty() && StatusBar1->SimpleText() == inputFault_) {
+        StatusBar1->SimpleText = practice.status();
+    }
+    inputFault_.clear();
     for (const Input& row : kInputs) {
-        store(circuit.*row.value, model::parseValue((this->*row.input)->Text));
+        TEdit* input = this->*row.input;
+        try {
+            store(circuit.*row.value, model::parseValue(input->Text));
+        } catch (...) {
+            inputFault_ = i18n::tr(N_("Check %1"), {input->AccessibleName()});
+            StatusBar1->SimpleText = inputFault_;
+            if (vcl::Application != nullptr && window() != nullptr) {
+                vcl::Application->Tell(inputFault_);
+            }
+            if (!input->ReadOnly) {
+                NoteChange(input, TChange::Unlocked);
+            }
+            throw;
+        }
     }
     for (const Input& row : kInputs) {
         (this->*row.box)->Text = model::suffixForm(circuit.*row.value, row.suffix);

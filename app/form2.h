@@ -194,6 +194,10 @@ private:
     // current one), so that reading it back survives a change of settings.
     std::string nmeRL2Separator_;
 
+    // What the status bar says of the input box at fault in the last
+    // transfer (empty: none).
+    std::string inputFault_;
+
     void createFrame();
     void createBoard();
     void createControlPanel();

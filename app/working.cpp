@@ -298,6 +298,9 @@ BoxFormula elementFormula(const Element& el, int which, Circuit circuit) {
     const bool current = which == 1;
     const Quantity* const q = current ? i : e;
     const bool loadLoop = &el == &eR3 || &el == &eRL || &el == &eR8;
+    if (&el == &eReq1 && circuit == Circuit::LoadRemoved) {
+        return {}; // R(eq1) is the load's loop, which that circuit does not have
+    }
     if (loadLoop && circuit == Circuit::LoadRemoved) {
         return {q, {Shape::Zero}};
     }

@@ -54,7 +54,9 @@ void TApplication::HandleUserEvent(const std::function<void()>& event) {
 
 void TApplication::announceChanges() {
     std::string message = announcement(changes_, shownError_);
-    if (!told_.empty() && shownError_.empty()) {
+    if (!told_.empty() && !shownError_.empty()) {
+        message += " " + told_; // the error, then what it concerns
+    } else if (!told_.empty()) {
         message = told_ + (message.empty() ? "" : " " + message);
     }
     if (!message.empty() && mainForm_ != nullptr) {

@@ -52,7 +52,7 @@ public:
     void NoteChange(TControl* control, TChange change) override;
     void ShowException(const std::string& message);
     // Something a screen reader hears first when the user's event ends,
-    // before what the event changed.
+    // before what the event changed (after the error, where it ends in one).
     void Tell(const std::string& message) { told_ = message; }
 
     // The error box: a stop icon, one OK button, the message as its text and

@@ -143,7 +143,7 @@ function startState(program, language, catalogue) {
     ladderValuesLink() {},
     ladderLanguages: () => [language],
     ladderDecimalSeparator: () => '.',
-    ladderFit() {}, ladderTakeOver() {}, ladderWorking() {}, ladderAnnounce() {}, ladderEnded() {}, ladderShowError() {},
+    ladderFit() {}, ladderTakeOver() {}, ladderWorking() {}, ladderAnnounce() {}, ladderEnded() {}, ladderShowError() {}, ladderFocus() {},
     ladderReady() {
       const form = element('form');
       const shown = form.children.filter((child) => child.style.display !== 'none');

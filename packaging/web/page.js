@@ -150,19 +150,33 @@ document.addEventListener('focusout', () => setTimeout(ladderShowFocus));
 document.addEventListener('keyup', ladderShowFocus);
 
 // The error box: title, stop icon, message, OK; Enter and Escape close it and
-// the keyboard goes back where it was.
-let focusBeforeError = null;
+// the keyboard goes back where it was, or where the program sends it meanwhile
+// (the input box at fault, its text selected).
+let focusBeforeError = null, selectAfterError = false;
 function ladderShowError(title, text) {
   const box = document.getElementById('errorBox');
   document.getElementById('errorTitle').textContent = title;
   document.getElementById('errorText').textContent = text;
   focusBeforeError = document.activeElement;
+  selectAfterError = false;
   if (!box.open) box.showModal();
   document.getElementById('errorOk').focus();
 }
 document.getElementById('errorBox').addEventListener('close', () => {
   if (focusBeforeError && focusBeforeError.focus) focusBeforeError.focus();
+  if (selectAfterError && focusBeforeError.select) focusBeforeError.select();
 });
+// The program moves the keyboard (`select`: for typing, the whole text
+// selected); while the error box is open, to where it goes once it closes.
+function ladderFocus(element, select) {
+  if (document.getElementById('errorBox').open) {
+    focusBeforeError = element;
+    selectAfterError = select;
+    return;
+  }
+  element.focus();
+  if (select) element.select();
+}
 
 // What an action has just done, for a screen reader (a polite live region).
 function ladderAnnounce(message) {

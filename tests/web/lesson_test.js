@@ -87,10 +87,17 @@ report(async () => {
     expect('error text', await page.$eval('#errorText', (e) => e.textContent),
            "'9,1' is not a valid floating point value.");
     expect('error is an alert', await page.$eval('#errorBox', (e) => e.getAttribute('role')), 'alertdialog');
-    expect('error told', await told(), "'9,1' is not a valid floating point value.");
+    expect('error told, and the box named', await told(), "'9,1' is not a valid floating point value. Check R2 input");
+    expect('the status bar names the box', await page.$eval('#StatusBar1', (e) => e.textContent), 'Check R2 input');
     await page.keyboard.press('Escape');
     expect('error box closed', await page.$eval('#errorBox', (e) => e.open), false);
-    expect('focus back', await focusedId(page), 'btnTransfer');
+    expect('the keyboard in the box at fault', await focusedId(page), 'sR2');
+    expect('its text selected for the correction',
+           await page.$eval('#sR2', (e) => `${e.selectionStart},${e.selectionEnd}`), '0,3');
+    await click(page, 'btnTransfer'); // and the selector hands it over again
+    await page.keyboard.press('Escape');
+    await click(page, 'btnR2');
+    expect('the selector again', await focusedId(page), 'sR2');
 
     // The licence, outside the window's area.
     expect('licence line', await licenceLine(page), 'Ladder Circuit 1.8 · free software under the MIT licence');

@@ -91,7 +91,8 @@ report(async () => {
     await page.close();
 
     // The keyboard before the program: Tab to the transfer and Space; the
-    // keyboard stays there when the program takes over, and the press runs.
+    // keyboard stays there when the program takes over, and the press runs
+    // (and from the transfer, the keyboard goes on to the step it revealed).
     page = await open(browser, url, ['en-US'], true);
     for (let i = 0; i < 40; ++i) {
       await page.keyboard.press('Tab');
@@ -101,8 +102,8 @@ report(async () => {
     page.release();
     await running(page);
     expect('Space before the program ran', await value(page, 'nmeR1'), '12 K');
-    expect('the keyboard stayed on its control', await page.evaluate(() =>
-      (document.activeElement.closest('#form > *') || {}).id), 'btnTransfer');
+    expect('the keyboard stayed on its control, then went on from it', await page.evaluate(() =>
+      (document.activeElement.closest('#form > *') || {}).id), 'btnCompute_Req1');
     await page.close();
   } finally {
     await browser.close();

@@ -2,6 +2,9 @@
 
 #include "tests/window/window_fixture.h"
 
+#include <QLineEdit>
+#include <QStatusBar>
+
 using namespace vcl;
 
 namespace {
@@ -140,6 +143,36 @@ TEST_F(Reduction, ParseFailureStopsAtTheBoxAndLeavesItEditable) {
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(text(f->nmeR3), "5.1 K");
     EXPECT_TRUE(f->sR3->ReadOnly);
+}
+
+// After a text that does not parse, the keyboard is in the box at fault with
+// its text selected, so the correction types over it; the status bar names
+// the box; its selector hands the keyboard over again however often it is
+// clicked; and a good transfer clears the note.
+TEST_F(Reduction, AnInputErrorHandsTheKeyboardToTheBoxAtFault) {
+    activate();
+    auto status = [this] {
+        return static_cast<QStatusBar*>(widgetOf(f->StatusBar1))->currentMessage().toStdString();
+    };
+    auto selected = [](TEdit* box) {
+        return static_cast<QLineEdit*>(widgetOf(box))->selectedText().toStdString();
+    };
+    enter(f->btnR2, f->sR2, "9,1");
+    click(f->btnTransfer);
+    ASSERT_EQ(errors, std::vector<std::string>{"'9,1' is not a valid floating point value."});
+    EXPECT_EQ(QApplication::focusWidget(), widgetOf(f->sR2));
+    EXPECT_EQ(selected(f->sR2), "9,1");
+    EXPECT_EQ(status(), "Check R2 input");
+
+    widgetOf(f->btnTransfer)->setFocus();
+    click(f->btnR2); // the selector again, its box already open
+    EXPECT_EQ(QApplication::focusWidget(), widgetOf(f->sR2));
+    EXPECT_EQ(selected(f->sR2), "9,1");
+    QTest::keyClicks(widgetOf(f->sR2), "9.1");
+    click(f->btnTransfer);
+    EXPECT_EQ(errors.size(), 1U);
+    EXPECT_EQ(text(f->nmeR2), "9.1 K");
+    EXPECT_EQ(status(), "") << "the note outlived the correction";
 }
 
 TEST_F(Reduction, ZeroResistancesFaultWhereTheEquationsDivide) {

@@ -137,6 +137,30 @@ TEST_F(Working, EachStepAddsItsLinesAndAFreshStartClearsThem) {
     EXPECT_TRUE(listed().isEmpty()) << "a new transfer kept the working";
 }
 
+// With the load removed, R(eq1) (the load's own loop) is no part of the
+// circuit: the open-circuit lines go from R5's values to the zeros of R3 and
+// R8 and to EOC, with no voltage or current of R(eq1) between.
+TEST_F(Working, TheOpenCircuitHasNoLineOfTheLoadsLoop) {
+    clickAll({f->btnTransfer, f->btnCompute_EOC});
+    ASSERT_TRUE(errors.empty());
+    std::vector<std::string> open;
+    for (const app::WorkingLine& line : f->working.lines()) {
+        if (line.circuit == app::Circuit::LoadRemoved) {
+            open.push_back(line.text());
+        }
+    }
+    ASSERT_FALSE(open.empty());
+    for (const std::string& line : open) {
+        EXPECT_NE(line.rfind("I(eq1)", 0), 0U) << line;
+        EXPECT_NE(line.rfind("E(eq1)", 0), 0U) << line;
+    }
+    const auto r5 =
+        std::find(open.begin(), open.end(), "I(R5) = E(R5) ÷ R5 = 1.407 V ÷ 6.8 K = .207 ma");
+    ASSERT_NE(r5, open.end());
+    EXPECT_EQ(*(r5 + 1), "E(R3) = 0 = 0.00 V");
+    EXPECT_EQ(open.back(), "EOC = E(R5) = 1.407 V");
+}
+
 TEST_F(Working, AFailingStepAddsNothing) {
     for (auto [selector, box] :
          {std::pair{f->btnR4, f->sR4}, {f->btnR1, f->sR1}, {f->btnR6, f->sR6}}) {

@@ -364,12 +364,11 @@ Widget* focusedWidget() {
 }
 
 void setFocus(Widget* widget) {
-    widget->input.call<void>("focus");
+    val::global("ladderFocus")(widget->input, false);
 }
 
 void focusForTyping(Widget* widget) {
-    widget->input.call<void>("focus");
-    widget->input.call<void>("select");
+    val::global("ladderFocus")(widget->input, true);
 }
 
 // A user's click (or Space) on the button page.js numbered.
