@@ -34,7 +34,7 @@ const {record, recordPractising, samePractised, recordOnDesktop, sameSteps} = re
     // Under "," in German: the page's German against the desktop's.
     for (const [separator, language] of [['.', 'en-US'], [',', 'de-DE']]) {
       for (const [name, script] of Object.entries(scripts)) {
-        const options = {keyboard: name === 'lesson'};
+        const options = {keyboard: name === 'lesson' || name === 'faults'};
         const desktop = await recordOnDesktop(runner, script, separator, language.slice(0, 2), options);
         const page = await openProgram(browser, url, language);
         const web = await record(script, pageDriver(page), undefined, options);

@@ -61,7 +61,6 @@ function pageDriver(page) {
   };
   return {
     async state() {
-      const controls = await page.evaluate(pageFacts);
       const errors = [];
       while (await page.evaluate(() => document.getElementById('errorBox').open)) {
         errors.push(await page.$eval('#errorText', (e) => e.textContent));
@@ -72,6 +71,7 @@ function pageDriver(page) {
         // after the key: wait for it, as a student's next click would.
         await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
       }
+      const controls = await page.evaluate(pageFacts); // (the keyboard's place once the boxes closed)
       // The working as the panel holds it: each heading, then its lines.
       const working = await page.$$eval('#working h3, #working li', (all) => all.map((e) => e.textContent));
       const status = await page.$eval('#StatusBar1', (e) => e.textContent);

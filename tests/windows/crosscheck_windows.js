@@ -26,7 +26,7 @@ const walkSteps = Number(process.env.LADDER_CROSSCHECK_STEPS || 150);
   // Under "," in German: the Windows edition's German against the desktop's.
   for (const [separator, language] of [['.', 'en'], [',', 'de']]) {
     for (const [name, script] of Object.entries(scripts)) {
-      const options = {keyboard: name === 'lesson'};
+      const options = {keyboard: name === 'lesson' || name === 'faults'};
       const desktop = await recordOnDesktop(runner, script, separator, language, options);
       const program = nativeProgram('wine', [probe, '--separator', separator, '--lang', language],
                                     'ladder_probe.exe');
