@@ -97,4 +97,10 @@ std::string csv(const Table& table, const std::string& decimalSeparator) {
     return out;
 }
 
+void confirmCopied(TForm2& form) {
+    const std::string copied = i18n::tr(N_("Results copied"));
+    form.StatusBar1->SimpleText =
+        form.practice.on() ? form.practice.status() + " · " + copied : copied;
+}
+
 } // namespace app

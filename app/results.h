@@ -21,6 +21,10 @@ Table resultsTable(const TForm2& form);
 std::string tabSeparated(const Table& table);
 std::string csv(const Table& table, const std::string& decimalSeparator);
 
+// The status bar confirms a copy ("Results copied"), after practice's tally
+// where practice is on.
+void confirmCopied(TForm2& form);
+
 // The file name a save offers.
 inline const char* kResultsFileName = "ladder-results.csv";
 

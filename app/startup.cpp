@@ -26,4 +26,12 @@ void createMainWindow(vcl::TApplication& application) {
     }
 }
 
+void showStartHint(TForm2& form) {
+    if (!form.practice.on()) {
+        form.StatusBar1->SimpleText =
+            i18n::tr(N_("Right-click or Shift+F10: the working, practice, worksheets · F1: "
+                        "the guide"));
+    }
+}
+
 } // namespace app

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class TForm2;
 namespace vcl {
 class TApplication;
 }
@@ -19,6 +20,11 @@ void startUp(vcl::TApplication& application);
 // The part every edition shares: the application set up and the window
 // created into Form2.
 void createMainWindow(vcl::TApplication& application);
+
+// The desktop's and Windows' window, once made: the status bar says where the
+// features beyond the window are (the context menu, the F-keys), in one
+// line; practice's tally takes its place where practice is on.
+void showStartHint(TForm2& form);
 
 // Takes the decimal separator from the user's regional settings now, and again
 // whenever they change (set up once however often this is called).

@@ -105,6 +105,7 @@ void startUp(vcl::TApplication& application) {
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName("net.laddercircuit.Ladder");
     createMainWindow(application);
+    showStartHint(*Form2);
     ZoomFollower& zoom = followZoom(*Form2, *Form2->StatusBar1);
     addWindowKeys(application, *Form2);
     addWorkingAndMenu(application, *Form2, zoom);

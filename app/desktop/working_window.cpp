@@ -143,8 +143,9 @@ void showWorking(TForm2& form) {
     g_working->activateWindow();
 }
 
-void copyResults(const TForm2& form) {
+void copyResults(TForm2& form) {
     QApplication::clipboard()->setText(qs(tabSeparated(resultsTable(form))));
+    confirmCopied(form);
 }
 
 void saveResults(const TForm2& form) {

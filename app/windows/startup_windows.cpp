@@ -71,6 +71,7 @@ void startUp(vcl::TApplication& application) {
     followRegionalSettings();
     vcl::native::onSettingsChanged(followRegionalSettings);
     createMainWindow(application);
+    showStartHint(*Form2);
     g_application = &application;
     vcl::native::onMessages(takePracticeKeys);
 }

@@ -74,6 +74,7 @@ void copyWorking() {
 
 void copyResults() {
     copyText(tabSeparated(resultsTable(*Form2)));
+    confirmCopied(*Form2);
 }
 
 void saveResults() {

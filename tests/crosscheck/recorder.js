@@ -44,6 +44,7 @@ function stateLines({controls, errors, working = []}, keyboard = false) {
 async function record(script, driver, answer = async (i, facts) => facts, {keyboard = false} = {}) {
   let facts = await driver.state();
   const out = ['step|start', ...stateLines(facts)]; // (where the keyboard starts is each platform's)
+  out.start = facts;
   for (const [i, step] of script.entries()) {
     out.push(`step|${step}`);
     const {verb, name, text} = parseStep(step);

@@ -20,7 +20,9 @@ TEST_F(WindowTest, FrameHasItsCaptionFixedSizeAndColour) {
     EXPECT_EQ(window->font().pixelSize(), 13);
     EXPECT_TRUE(window->font().bold());
     EXPECT_EQ(widgetOf(f->StatusBar1)->geometry(), QRect(0, 781, 1400, 19));
-    EXPECT_TRUE(qobject_cast<QStatusBar*>(widgetOf(f->StatusBar1))->currentMessage().isEmpty());
+    // The status bar says where the working, practice and worksheets are.
+    EXPECT_EQ(qobject_cast<QStatusBar*>(widgetOf(f->StatusBar1))->currentMessage(),
+              "Right-click or Shift+F10: the working, practice, worksheets · F1: the guide");
     EXPECT_EQ(qobject_cast<QLabel*>(widgetOf(f->lblDate))->text(), "ZORBEL - 12/26/2020");
     EXPECT_FALSE(window->windowIcon().pixmap(32, 32).isNull()) << "the window carries its icon";
 }

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -256,6 +257,8 @@ TEST_F(Working, CopyResultsPutsATableOnTheClipboard) {
     clickAll({f->btnComputeALL, f->btnShow_Power_Values});
     QTest::keyClick(windowOf(f), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(clipboard().split("\n", Qt::SkipEmptyParts), expectedResults("."));
+    EXPECT_EQ(qobject_cast<QStatusBar*>(widgetOf(f->StatusBar1))->currentMessage(),
+              "Results copied");
 
     // Under "," the numbers carry the user's separator.
     app::useDecimalSeparator(",");

@@ -37,6 +37,12 @@ const walkSteps = Number(process.env.LADDER_CROSSCHECK_STEPS || 150);
         await program.close();
       }
       failed = !sameSteps(`${name} under "${separator}"`, desktop, windows, 'windows') || failed;
+      // Both windows start with the same hint in the status bar, in the language.
+      if (!desktop.start.status || windows.start.status !== desktop.start.status) {
+        console.error(`FAIL: the status bar at start: desktop "${desktop.start.status}", ` +
+                      `windows "${windows.start.status}"`);
+        failed = true;
+      }
       compared += script.length;
       // With practice on, every step answered as a student answers it: the
       // same states once answered.
