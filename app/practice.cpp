@@ -142,12 +142,16 @@ bool rightAnswer(const std::string& answer, const std::string& shown) {
     return !(room < magnitude(value - shownValue));
 }
 
+std::string Practice::tally() const {
+    return i18n::tr(N_("Practice: %1 of %2 steps right at the first try"),
+                    {std::to_string(right_), std::to_string(taken_)});
+}
+
 std::string Practice::status() const {
     if (!on_) {
         return {};
     }
-    std::string out = i18n::tr(N_("Practice: %1 of %2 steps right at the first try"),
-                               {std::to_string(right_), std::to_string(taken_)});
+    std::string out = tally();
     if (!feedback_.empty()) {
         out += ". " + feedback_;
     }

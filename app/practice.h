@@ -66,6 +66,8 @@ public:
 
     // What the status bar shows: the tally, then the last feedback.
     std::string status() const;
+    // The tally alone ("Practice: 3 of 5 steps right at the first try").
+    std::string tally() const;
 
     // Shows the working (the edition's view of it), for the hint.
     std::function<void()> showWorking;

@@ -120,16 +120,18 @@ report(async () => {
     expect('the sheet at the bottom', Math.round(sheet.bottom), 844);
     await resize(page, 1600, 900);
 
-    // Copy results: a header and eleven rows; before the power display, no powers.
+    // Copy results: a header, the whole ladder's eleven rows (not the open
+    // circuit's values the window shows now), then EOC; before the power
+    // display, no powers.
     await page.evaluate(() => navigator.clipboard.writeText(''));
     await click(page, 'copyResultsLink');
     await page.waitForFunction(() => navigator.clipboard.readText().then((t) => t !== ''));
     const rows = (await clipboard(page)).split('\n').filter(Boolean);
-    expect('result rows', rows.length, 11);
+    expect('result rows', rows.length, 12);
     expect('the header', rows[0], 'Element\tR (kΩ)\tV (V)\tI (mA)\tP (mW)');
-    expect('R1, with the load removed', rows[2], `R1\t12\t${await page.$eval('#nmeER1', (e) => e.value.replace(' V', ''))
-      .then((v) => v.startsWith('.') ? '0' + v : v)}\t${await page.$eval('#nmeIR1', (e) => e.value.replace(' ma', ''))
-      .then((v) => v.startsWith('.') ? '0' + v : v)}\t`);
+    expect('the window shows R1 with the load removed', await page.$eval('#nmeER1', (e) => e.value), '5.205 V');
+    expect('R1 in the whole ladder', rows[2], 'R1\t12\t5.273\t0.439\t');
+    expect('then EOC', rows[11], 'EOC\t\t1.407\t\t');
 
     // Save results: a CSV file, in English with "," between cells, in German with ";".
     const cdp = await page.target().createCDPSession();

@@ -5,6 +5,7 @@
 // with its key; Copy results and Save results give the table a spreadsheet
 // takes, read back by LibreOffice Calc under both number formats.
 
+#include "app/start_values.h"
 #include "app/startup.h"
 #include "tests/window/window_fixture.h"
 
@@ -265,6 +266,48 @@ TEST_F(Working, CopyResultsPutsATableOnTheClipboard) {
     clickAll({f->btnTransfer, f->btnComputeALL, f->btnShow_Power_Values});
     QTest::keyClick(windowOf(f), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(clipboard().split("\n", Qt::SkipEmptyParts), expectedResults(","));
+}
+
+// After the whole lesson the window shows the open circuit's values in some
+// boxes and the shorted load's in others; the results hold the whole
+// ladder's, as after Compute ALL Values, the load's row complete, then the
+// load side from each equivalent, and the exercise and practice's tally.
+TEST_F(Working, TheResultsAfterTheLessonAreTheWholeLadderAndTheLoadSide) {
+    clickAll({f->btnComputeALL, f->btnShow_Power_Values});
+    QTest::keyClick(windowOf(f), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList ladder = clipboard().split("\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(ladder, expectedResults("."));
+
+    restart();
+    activate();
+    for (vcl::TRadioButton* step :
+         {f->btnTransfer, f->btnCompute_Req1, f->btnCompute_Req2, f->btnCompute_Req3,
+          f->btnCompute_Req4, f->btnCompute_RT, f->btnExpand_RT, f->btnSeparate_Req3_from_R4,
+          f->btnExpand_Req3, f->btnSeparate_Req1_from_R5, f->btnExpand_Req1,
+          f->btnShow_Power_Values, f->btnCompute_EOC, f->btnCompute_R_Thev, f->btnComputeRL_Values,
+          f->btnShow_ISC, f->btnCompute_R_Nort, f->btnCompute_Nort_RL_Values}) {
+        click(step);
+    }
+    ASSERT_TRUE(errors.empty());
+    ASSERT_EQ(text(f->nmeER3), ".468 V") << "the window shows the shorted load's R3";
+    QTest::keyClick(windowOf(f), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(clipboard().split("\n", Qt::SkipEmptyParts),
+              ladder + QStringList({"EOC\t\t1.407\t\t", "R_Thev\t15.343\t\t\t",
+                                    "RL from the Thevenin equivalent\t\t0.285\t0.073\t0.021",
+                                    "ISC\t\t\t0.092\t", "R_Nort\t15.343\t\t\t",
+                                    "RL from the Norton equivalent\t\t0.285\t0.073\t0.021"}));
+
+    // Before the load side, none of it; in practice, the tally at the end.
+    app::setStartInPractice(true);
+    restart();
+    app::setStartInPractice(false);
+    activate();
+    clickAll({f->btnComputeALL, f->btnShow_Power_Values});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // the powers shown
+    activate();
+    QTest::keyClick(windowOf(f), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(clipboard().split("\n", Qt::SkipEmptyParts),
+              ladder + QStringList({"Practice: 0 of 2 steps right at the first try"}));
 }
 
 // Saves the results with Ctrl+S, answering the save dialog with `path`. The
