@@ -220,9 +220,10 @@ void Practice::run(TForm2& form, vcl::TRadioButton* button, const std::function<
         const std::string text = b.box->Text;
         const bool isNew =
             b.box->Visible && !trimmed(text).empty() && (!b.visible || text != b.text);
-        const bool wasAnswered = std::find(answered_.begin(), answered_.end(),
-                                           std::make_pair(static_cast<const vcl::TEdit*>(b.box),
-                                                          text)) != answered_.end();
+        bool wasAnswered = false;
+        for (const Answered& a : answered_) {
+            wasAnswered = wasAnswered || (a.box == b.box && a.text == text);
+        }
         if (isNew && !wasAnswered && isResultBox(form, b.box)) {
             filled.push_back(b.box);
         }
@@ -243,7 +244,7 @@ void Practice::run(TForm2& form, vcl::TRadioButton* button, const std::function<
     ++taken_;
     if (kind == Kind::OneShot) {
         for (const vcl::TEdit* box : filled) {
-            answered_.emplace_back(box, box->Text);
+            answered_.push_back({box, box->Text});
         }
         form.working.release();
         tell(form, i18n::tr(N_("Shown: that step counts as shown")));
@@ -255,12 +256,14 @@ void Practice::run(TForm2& form, vcl::TRadioButton* button, const std::function<
     ask(form, filled, repeats);
 }
 
-void Practice::ask(TForm2& form, std::vector<vcl::TEdit*> boxes,
+void Practice::ask(TForm2& form, const std::vector<vcl::TEdit*>& boxes,
                    const std::vector<vcl::TEdit*>& repeats) {
-    std::stable_partition(boxes.begin(), boxes.end(),
-                          [&form](const vcl::TEdit* box) { return isMainResult(form, box); });
-    for (vcl::TEdit* box : boxes) {
-        asked_.push_back({box, box->Text, box->Color, box->ReadOnly, true});
+    for (const bool main : {true, false}) { // the main result first
+        for (vcl::TEdit* box : boxes) {
+            if (isMainResult(form, box) == main) {
+                asked_.push_back({box, box->Text, box->Color, box->ReadOnly, true});
+            }
+        }
     }
     for (vcl::TEdit* box : repeats) {
         asked_.push_back({box, box->Text, box->Color, box->ReadOnly, false});
@@ -326,10 +329,11 @@ void Practice::check(TForm2& form) {
     }
     firstTry_ = false;
     const_cast<vcl::TEdit*>(wrong.front())->SetFocus();
-    std::string feedback = wrong.size() == 1
-                               ? i18n::tr(N_("Not right yet: %1"), {names(form, wrong)})
-                               : i18n::tr(N_("%1 boxes not right yet: %2"),
-                                          {std::to_string(wrong.size()), names(form, wrong)});
+    std::string feedback =
+        wrong.size() == 1
+            ? i18n::tr(N_("Not right yet: %1"), {names(form, wrong)})
+            : i18n::tr(N_("%1 boxes not right yet: %2"),
+                       {std::to_string(static_cast<int>(wrong.size())), names(form, wrong)});
     if (!separatorHint.empty()) {
         feedback += ". " + separatorHint;
     }
@@ -377,7 +381,7 @@ void Practice::showMe(TForm2& form) {
 void Practice::finish(TForm2& form) {
     for (Asked& a : asked_) {
         show(a);
-        answered_.emplace_back(a.box, a.text);
+        answered_.push_back({a.box, a.text});
     }
     asked_.clear();
     form.working.release();

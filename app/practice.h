@@ -27,7 +27,6 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 class TForm2;
@@ -80,7 +79,8 @@ private:
         bool readOnly;
         bool open; // waiting for the student's answer; else waiting to show
     };
-    void ask(TForm2& form, std::vector<vcl::TEdit*> boxes, const std::vector<vcl::TEdit*>& repeats);
+    void ask(TForm2& form, const std::vector<vcl::TEdit*>& boxes,
+             const std::vector<vcl::TEdit*>& repeats);
     void show(Asked& asked);
     void finish(TForm2& form);
     void tell(TForm2& form, const std::string& feedback);
@@ -92,7 +92,11 @@ private:
     vcl::TControl* next_ = nullptr;     // where the keyboard goes after it, as without practice
     // The boxes answered or shown in this pass through the lesson, with
     // their texts: a step that shows one again does not ask for it.
-    std::vector<std::pair<const vcl::TEdit*, std::string>> answered_;
+    struct Answered {
+        const vcl::TEdit* box;
+        std::string text;
+    };
+    std::vector<Answered> answered_;
     bool firstTry_ = true;
     int right_ = 0, taken_ = 0;
     std::string feedback_;

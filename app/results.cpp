@@ -11,6 +11,7 @@
 #include <array>
 #include <exception>
 #include <optional>
+#include <span>
 
 namespace app {
 
@@ -39,35 +40,41 @@ std::string cell(const vcl::TEdit* box) {
 
 using Box = vcl::TEdit* TForm2::*;
 
-// A quantity of the table: the box that shows it, and the symbol of its
-// line in the working, where the student has had it shown (or of a line
-// that brings it: the total power comes with the power display, which the
-// step-by-step lesson shows without computing it).
-struct Quantity {
-    Box box;
-    const char* symbol;
+// A cell of the table: the box that shows its value, and the symbol of its
+// line in the working, where the student has had it shown (none: a typed
+// value, shown since the transfer; `orWith`: a line that brings it too, as
+// the power display brings the total power, which the step-by-step lesson
+// shows without computing it).
+struct Cell {
+    Box box = nullptr;
+    const char* symbol = nullptr;
     const char* orWith = nullptr;
 };
 
-// The whole ladder's rows: resistance, voltage, current and power.
+// A row: its name, the circuit its lines belong to (none: any), and its R,
+// V, I and P cells; a row of the load side shows only once it has a value.
 struct Row {
     const char* name;
-    Box r;
-    Quantity e, i, p;
+    std::optional<Circuit> circuit;
+    Cell cells[4];
+    bool always = false;
 };
 
 #define LADDER_ROW(X)                                                                              \
     Row {                                                                                          \
-#X, &TForm2::nme##X, {&TForm2::nmeE##X, "E(" #X ")" }, {&TForm2::nmeI##X, "I(" #X ")" }, { \
-            &TForm2::nmeP##X, "P(" #X ")"                                                          \
-        }                                                                                          \
+#X, Circuit::Ladder,                                                                       \
+            {{&TForm2::nme##X }, {&TForm2::nmeE##X, "E(" #X ")" },                                 \
+                                  {&TForm2::nmeI##X, "I(" #X ")" },                                \
+                                   {&TForm2::nmeP##X, "P(" #X ")" } }, true                        \
     }
 const Row kLadder[] = {
     {N_("Source"),
-     nullptr,
-     {&TForm2::nmeSource, nullptr},
-     {&TForm2::nmeSourceCurrent, "IT"},
-     {&TForm2::nmePRT, "PT", "P(R1)"}},
+     Circuit::Ladder,
+     {{},
+      {&TForm2::nmeSource},
+      {&TForm2::nmeSourceCurrent, "IT"},
+      {&TForm2::nmePRT, "PT", "P(R1)"}},
+     true},
     LADDER_ROW(R1),
     LADDER_ROW(R2),
     LADDER_ROW(R3),
@@ -80,14 +87,57 @@ const Row kLadder[] = {
 };
 #undef LADDER_ROW
 
+// The load's values from an equivalent, in the panel.
+#define LOAD_ROW(NAME, CIRCUIT)                                                                    \
+    Row {                                                                                          \
+        NAME, CIRCUIT, {                                                                           \
+            {}, {&TForm2::nmeERL2, "E(RL)"}, {&TForm2::nmeIRL2, "I(RL)"}, {                        \
+                &TForm2::nmePRL2, "P(RL)"                                                          \
+            }                                                                                      \
+        }                                                                                          \
+    }
+const Row kThevenin[] = {
+    {"EOC", {}, {{}, {&TForm2::nmeEOC, "EOC"}, {}, {}}},
+    {"R_Thev", {}, {{&TForm2::nmeR_Thev, "R_Thev"}, {}, {}, {}}},
+    LOAD_ROW(N_("RL from the Thevenin equivalent"), Circuit::Thevenin),
+};
+const Row kNorton[] = {
+    {"ISC", {}, {{}, {}, {&TForm2::nmeISC, "ISC"}, {}}},
+    {"R_Nort", {}, {{&TForm2::nmeR_Nort, "R_Nort"}, {}, {}, {}}},
+    LOAD_ROW(N_("RL from the Norton equivalent"), Circuit::Norton),
+};
+#undef LOAD_ROW
+
 // Whether the working holds the symbol's line in the circuit (any circuit
 // where none is given).
-bool worked(const TForm2& f, const char* symbol, std::optional<Circuit> circuit = {}) {
+bool worked(const TForm2& f, const char* symbol, std::optional<Circuit> circuit) {
     const std::string shown = i18n::tr(symbol);
-    return std::any_of(f.working.lines().begin(), f.working.lines().end(),
-                       [&](const WorkingLine& line) {
-                           return line.symbol == shown && (!circuit || line.circuit == *circuit);
-                       });
+    for (const WorkingLine& line : f.working.lines()) {
+        if (line.symbol == shown && (!circuit || line.circuit == *circuit)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The rows as the window `f` has had them shown, their values from the
+// detached window `d` (none where nothing is transferred yet).
+void addRows(Table& table, const TForm2& f, const TForm2& d, std::span<const Row> rows,
+             bool transferred = true) {
+    for (const Row& row : rows) {
+        std::vector<std::string> cells{i18n::tr(row.name)};
+        bool any = false;
+        for (const Cell& c : row.cells) {
+            const bool shown = transferred && c.box != nullptr &&
+                               (c.symbol == nullptr || worked(f, c.symbol, row.circuit) ||
+                                (c.orWith != nullptr && worked(f, c.orWith, row.circuit)));
+            cells.push_back(shown ? cell(d.*c.box) : std::string());
+            any = any || !cells.back().empty();
+        }
+        if (any || row.always) {
+            table.push_back(std::move(cells));
+        }
+    }
 }
 
 // Runs the steps in the detached window; false where one faults (the
@@ -114,7 +164,8 @@ Table resultsTable(const TForm2& f) {
     }
 
     // The lesson taken afresh from the transferred values, in a window never
-    // shown: the whole ladder with its powers, then each equivalent.
+    // shown: the whole ladder with its powers, then each equivalent. Before
+    // the first transfer, nothing.
     TForm2 d(true);
     const std::array<double, 10> values = f.transferredValues();
     vcl::TEdit* const inputs[] = {d.sVolts, d.sR1, d.sR2, d.sR3, d.sR4,
@@ -125,41 +176,11 @@ Table resultsTable(const TForm2& f) {
     const bool transferred = !f.nmeSource->Text().empty();
     const bool ladder =
         transferred && take({d.btnTransfer, d.btnComputeALL, d.btnShow_Power_Values});
-    for (const Row& row : kLadder) {
-        table.push_back({i18n::tr(row.name), row.r && transferred ? cell(d.*row.r) : ""});
-        for (const Quantity& q : {row.e, row.i, row.p}) {
-            const bool shown =
-                q.symbol == nullptr
-                    ? transferred
-                    : ladder && (worked(f, q.symbol, Circuit::Ladder) ||
-                                 (q.orWith != nullptr && worked(f, q.orWith, Circuit::Ladder)));
-            table.back().push_back(shown ? cell(d.*q.box) : "");
-        }
-    }
-
-    // The load side: each value once the student has had it shown.
-    auto add = [&table](const char* name, const std::vector<std::string>& cells) {
-        if (std::any_of(cells.begin(), cells.end(), [](const auto& c) { return !c.empty(); })) {
-            table.push_back({i18n::tr(name)});
-            table.back().insert(table.back().end(), cells.begin(), cells.end());
-        }
-    };
-    auto value = [&f, &d](const char* symbol, Box box, std::optional<Circuit> circuit = {}) {
-        return worked(f, symbol, circuit) ? cell(d.*box) : std::string();
-    };
-    auto load = [&](const char* name, Circuit circuit) {
-        add(name,
-            {"", value("E(RL)", &TForm2::nmeERL2, circuit),
-             value("I(RL)", &TForm2::nmeIRL2, circuit), value("P(RL)", &TForm2::nmePRL2, circuit)});
-    };
+    addRows(table, f, d, kLadder, transferred);
     if (ladder && take({d.btnCompute_EOC, d.btnCompute_R_Thev, d.btnComputeRL_Values})) {
-        add("EOC", {"", value("EOC", &TForm2::nmeEOC), "", ""});
-        add("R_Thev", {value("R_Thev", &TForm2::nmeR_Thev), "", "", ""});
-        load(N_("RL from the Thevenin equivalent"), Circuit::Thevenin);
+        addRows(table, f, d, kThevenin);
         if (take({d.btnShow_ISC, d.btnCompute_R_Nort, d.btnCompute_Nort_RL_Values})) {
-            add("ISC", {"", "", value("ISC", &TForm2::nmeISC), ""});
-            add("R_Nort", {value("R_Nort", &TForm2::nmeR_Nort), "", "", ""});
-            load(N_("RL from the Norton equivalent"), Circuit::Norton);
+            addRows(table, f, d, kNorton);
         }
     }
 
