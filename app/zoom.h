@@ -36,34 +36,41 @@ inline vcl::TRect keptInside(const vcl::TRect& window, const vcl::TRect& area) {
     return kept;
 }
 
-// Where a second window (the working) opens beside the main one without
-// covering it: in the widest free strip of the area to its right, left,
-// below or above, filling the strip up to the size wanted, and no smaller
-// than the least size (where no strip holds that, it goes to the widest one
-// and stands out of the area rather than over the window).
-inline vcl::TRect besideWindow(const vcl::TRect& window, const vcl::TRect& area, int wantedWidth,
-                               int wantedHeight, int leastWidth, int leastHeight) {
+// Where the working's window opens (its frame, in screen coordinates):
+// whole on the area, as wide as its longest line (`width`; the area's width
+// where that is less) and as tall as the main window (`height`, at least
+// `leastHeight`). Beside the window where a strip of the area to its right
+// or left holds that width; else below or above where a strip holds the
+// least height; else over the window, on the side away from the step the
+// student is at (`stepX`, its centre), so that the step and its results
+// stay in sight.
+inline vcl::TRect workingPlace(const vcl::TRect& window, const vcl::TRect& area, int width,
+                               int height, int leastHeight, int stepX) {
     const int right = area.left + area.width - (window.left + window.width);
     const int left = window.left - area.left;
     const int below = area.top + area.height - (window.top + window.height);
     const int above = window.top - area.top;
-    const int sideRoom = std::max(right, left), endRoom = std::max(below, above);
     vcl::TRect placed;
-    if (sideRoom * area.height >= endRoom * area.width) { // beside
-        placed.width = std::max(leastWidth, std::min(wantedWidth, sideRoom));
-        placed.height = std::max(leastHeight, std::min(wantedHeight, area.height));
+    placed.width = std::min(width, area.width);
+    placed.height = std::min(std::max(height, leastHeight), area.height);
+    placed.top = window.top;
+    if (std::max(right, left) >= placed.width) { // beside
         placed.left = right >= left ? window.left + window.width : window.left - placed.width;
-        placed.top =
-            std::max(area.top, std::min(window.top, area.top + area.height - placed.height));
-    } else { // below or above
-        placed.height = std::max(leastHeight, std::min(wantedHeight, endRoom));
-        placed.width = std::max(leastWidth, std::min(wantedWidth, area.width));
+    } else if (std::max(below, above) >= leastHeight) { // below or above
+        placed.height = std::min(placed.height, std::max(below, above));
         placed.top = below >= above ? window.top + window.height : window.top - placed.height;
-        placed.left =
-            std::max(area.left, std::min(window.left, area.left + area.width - placed.width));
+        placed.left = window.left;
+    } else { // over the window, away from the step
+        const bool stepOnLeft = stepX <= window.left + window.width / 2;
+        placed.left = stepOnLeft ? area.left + area.width - placed.width : area.left;
     }
-    return placed;
+    return keptInside(placed, area);
 }
+
+// The working's widest kind of line (a parallel pair with its numbers), so
+// that a working opened before it has such lines is wide enough for them.
+inline constexpr const char* kWideWorkingLine =
+    "R(eq4) = (R(eq3) × R4) ÷ (R(eq3) + R4) = (21.844 K × 22 K) ÷ (21.844 K + 22 K) = 10.961 K";
 
 // The zoom the student chose and what the window's screen allows of it. The
 // edition makes one for its window, starts it with the remembered choice,

@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -113,15 +114,27 @@ protected:
     }
 
 private:
+    // Whole on the screen and wide enough for the longest line (workingPlace).
     void placeBesideMain() {
         const QRect frame = main_->frameGeometry();
         QScreen* screen = main_->screen();
         const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1600, 900);
         const int frameWidth = 16, frameHeight = 40; // a title bar and borders, until framed
+        const QFontMetrics metrics(list_->font());
+        int longest = metrics.horizontalAdvance(QString::fromUtf8(kWideWorkingLine));
+        for (int i = 0; i < list_->count(); ++i) {
+            longest = std::max(longest, metrics.horizontalAdvance(list_->item(i)->text()));
+        }
+        const int listWidth = longest + 2 * list_->frameWidth() + 16 +
+                              list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        QWidget* focused = QApplication::focusWidget();
+        const int stepX = focused != nullptr && focused->window() == main_
+                              ? focused->mapToGlobal(focused->rect().center()).x()
+                              : frame.center().x();
         const vcl::TRect placed =
-            besideWindow({frame.left(), frame.top(), frame.width(), frame.height()},
-                         {area.left(), area.top(), area.width(), area.height()}, 640 + frameWidth,
-                         frame.height(), 200 + frameWidth, 160 + frameHeight);
+            workingPlace({frame.left(), frame.top(), frame.width(), frame.height()},
+                         {area.left(), area.top(), area.width(), area.height()},
+                         listWidth + frameWidth, frame.height(), 200 + frameHeight, stepX);
         setGeometry(placed.left + frameWidth / 2, placed.top + frameHeight - frameWidth / 2,
                     placed.width - frameWidth, placed.height - frameHeight);
     }

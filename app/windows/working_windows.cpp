@@ -209,10 +209,31 @@ void showWorking() {
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(g_main, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& area = monitor.rcWork;
+    // Whole on the work area and wide enough for the longest line
+    // (workingPlace), beside the window or away from the step.
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ font = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    LONG longest = 0;
+    const std::string text = Form2->working.text() + kWideWorkingLine;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::wstring line = wide(text.substr(at, end - at));
+        SIZE size{};
+        GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
+        longest = std::max(longest, size.cx);
+        at = end + 1;
+    }
+    SelectObject(dc, font);
+    ReleaseDC(nullptr, dc);
+    const int width = static_cast<int>(longest) + GetSystemMetrics(SM_CXVSCROLL) +
+                      2 * GetSystemMetrics(SM_CXSIZEFRAME) + 2 * GetSystemMetrics(SM_CXEDGE) + 16;
+    RECT step{};
+    HWND focused = GetFocus();
+    GetWindowRect(focused != nullptr && IsChild(g_main, focused) ? focused : g_main, &step);
     const vcl::TRect placed =
-        besideWindow({main.left, main.top, main.right - main.left, main.bottom - main.top},
-                     {area.left, area.top, area.right - area.left, area.bottom - area.top}, 640,
-                     main.bottom - main.top, 220, 200);
+        workingPlace({main.left, main.top, main.right - main.left, main.bottom - main.top},
+                     {area.left, area.top, area.right - area.left, area.bottom - area.top}, width,
+                     main.bottom - main.top, 200, (step.left + step.right) / 2);
     // Owned by the main window: it stays above it and goes with it.
     g_working =
         CreateWindowExW(WS_EX_TOOLWINDOW, L"LadderWorking", wide(i18n::tr(N_("Working"))).c_str(),

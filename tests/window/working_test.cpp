@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -85,8 +86,8 @@ TEST_F(Working, F2OpensItBesideTheWindowAndItFollowsTheSteps) {
     QWidget* working = workingWindow();
     ASSERT_NE(working, nullptr) << "F2 opened no working";
     EXPECT_EQ(working->windowTitle(), "Working");
-    EXPECT_FALSE(working->frameGeometry().intersects(windowOf(f)->frameGeometry()))
-        << "the working covers the window when it opens";
+    EXPECT_TRUE(windowOf(f)->screen()->availableGeometry().contains(working->frameGeometry()))
+        << "the working is not whole on the screen";
 
     QStringList lines = listed();
     ASSERT_FALSE(lines.isEmpty());
@@ -112,6 +113,51 @@ TEST_F(Working, F2OpensItBesideTheWindowAndItFollowsTheSteps) {
     activate();
     pressF2();
     EXPECT_EQ(listed(), lines);
+}
+
+// On any screen the working opens whole on it, wide enough that no line
+// breaks, beside the window where there is room and never over the step
+// the student is at or its result (also on a laptop's screen, which the
+// window fills: see working_window_on_* in tests/CMakeLists.txt).
+TEST_F(Working, TheWorkingOpensWholeOnTheScreenAndLeavesTheStepInSight) {
+    // The window as the program fits it to a real screen (the offscreen
+    // platform leaves that to the student's keys).
+    const QRect area = windowOf(f)->screen()->availableGeometry();
+    for (int i = 0; i < 8 && !area.contains(windowOf(f)->frameGeometry()); ++i) {
+        QTest::keySequence(windowOf(f), QKeySequence::ZoomOut);
+    }
+    const QRect main = windowOf(f)->frameGeometry();
+    ASSERT_TRUE(area.contains(main));
+    clickAll({f->btnTransfer, f->btnCompute_Req1, f->btnCompute_Req2});
+    ASSERT_EQ(QApplication::focusWidget(), widgetOf(f->btnCompute_Req3));
+    pressF2();
+    QWidget* working = workingWindow();
+    ASSERT_NE(working, nullptr);
+    const QRect placed = working->frameGeometry();
+    EXPECT_TRUE(area.contains(placed))
+        << "the working at " << placed.x() << "," << placed.y() << " " << placed.width() << " x "
+        << placed.height() << " on a screen of " << area.width() << " x " << area.height();
+    for (vcl::TControl* inSight :
+         std::initializer_list<vcl::TControl*>{f->btnCompute_Req3, f->nmeReq3}) {
+        QWidget* w = widgetOf(inSight);
+        EXPECT_FALSE(placed.intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())))
+            << "the working covers " << inSight->Name();
+    }
+    const bool roomBeside =
+        std::max(area.right() - main.right(), main.left() - area.left()) >= placed.width();
+    const bool roomBelow = std::max(area.bottom() - main.bottom(), main.top() - area.top()) >= 240;
+    if (roomBeside || roomBelow) {
+        EXPECT_FALSE(placed.intersects(main)) << "room beside the window, yet over it";
+    }
+    // Lines as long as the working's longest kind, unbroken.
+    clickAll({f->btnCompute_Req3, f->btnCompute_Req4});
+    auto* list = working->findChild<QListWidget*>("workingList");
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem* item = list->item(i);
+        EXPECT_LE(QFontMetrics(item->font()).horizontalAdvance(item->text()),
+                  list->viewport()->width())
+            << item->text().toStdString();
+    }
 }
 
 TEST_F(Working, EachStepAddsItsLinesAndAFreshStartClearsThem) {

@@ -4,6 +4,7 @@
 // screen, so nothing limits the zoom here; fitting a small screen is tested
 // on a real X display, tests/e2e.)
 
+#include "app/zoom.h"
 #include "tests/window/window_fixture.h"
 
 #include <QAbstractButton>
@@ -158,4 +159,35 @@ TEST_F(Zoom, CaptionsThatFitAsDesignedFitAtEveryStep) {
         keys(QKeySequence::ZoomIn);
     }
     EXPECT_EQ(windowSize(), QSize(2800, 1600));
+}
+
+// Where the working opens: whole on the area, as wide as asked where the
+// area is, beside the window where a strip holds it, else below or above,
+// else over the window on the side away from the step.
+TEST(WorkingPlace, WholeOnTheAreaBesideBelowOrAwayFromTheStep) {
+    struct Case {
+        const char* name;
+        TRect window, area;
+        int stepX;
+        TRect placed;
+    };
+    const TRect laptop{0, 0, 1366, 728}, wide{0, 0, 2560, 1400}, full{0, 0, 1920, 1040};
+    const Case cases[] = {
+        // name                       window                  area    step  placed
+        {"room on the right", {0, 0, 1416, 840}, wide, 300, {1416, 0, 700, 840}},
+        {"room on the left only", {1800, 0, 700, 840}, wide, 300, {1100, 0, 700, 840}},
+        {"room below", {0, 0, 1416, 840}, full, 300, {0, 840, 700, 200}},
+        {"no room, step on the left", {0, 0, 1366, 728}, laptop, 300, {666, 0, 700, 728}},
+        {"no room, step on the right", {0, 0, 1366, 728}, laptop, 1200, {0, 0, 700, 728}},
+        {"a window off the top", {100, -50, 1300, 790}, laptop, 300, {666, 0, 700, 728}},
+        {"an area narrower than asked", {0, 0, 600, 500}, {0, 0, 600, 500}, 100, {0, 0, 600, 500}},
+    };
+    for (const Case& c : cases) {
+        const TRect placed =
+            app::workingPlace(c.window, c.area, 700, c.window.height, 200, c.stepX);
+        EXPECT_EQ(placed.left, c.placed.left) << c.name;
+        EXPECT_EQ(placed.top, c.placed.top) << c.name;
+        EXPECT_EQ(placed.width, c.placed.width) << c.name;
+        EXPECT_EQ(placed.height, c.placed.height) << c.name;
+    }
 }
