@@ -405,7 +405,8 @@ report(async () => {
     });
     check('after Tab the ring is around the focused control', ringAround);
 
-    // With the error box open; the keyboard then goes back where it was.
+    // With the error box open; the keyboard then goes to the input box at
+    // fault (a text that does not parse), as the program sends it.
     await driver.click('btnR2');
     await driver.type('sR2', 'abc');
     await page.evaluate(() => {
@@ -424,10 +425,10 @@ report(async () => {
     await page.keyboard.press('Enter');
     expect('error box closed', await page.$eval('#errorBox', (e) => e.open), false);
     await frame(page);
-    expect('the keyboard is back', await page.evaluate(() => {
+    expect('the keyboard in the box at fault', await page.evaluate(() => {
       const e = document.activeElement;
       return e && e.closest('[id]') ? e.closest('[id]').id : null;
-    }), focusedBefore);
+    }), 'sR2');
     check('the ring is back around it', await page.$eval('#focusRing', (e) => !e.hidden));
 
     if (page.problems.length) failures.push('page errors: ' + page.problems.join('; '));
