@@ -221,7 +221,7 @@ void Practice::run(TForm2& form, vcl::TRadioButton* button, const std::function<
         const bool isNew =
             b.box->Visible && !trimmed(text).empty() && (!b.visible || text != b.text);
         bool wasAnswered = false;
-        for (const Answered& a : answered_) {
+        for (const Asked& a : answered_) {
             wasAnswered = wasAnswered || (a.box == b.box && a.text == text);
         }
         if (isNew && !wasAnswered && isResultBox(form, b.box)) {
@@ -243,8 +243,8 @@ void Practice::run(TForm2& form, vcl::TRadioButton* button, const std::function<
     }
     ++taken_;
     if (kind == Kind::OneShot) {
-        for (const vcl::TEdit* box : filled) {
-            answered_.push_back({box, box->Text});
+        for (vcl::TEdit* box : filled) {
+            answered_.push_back({box, box->Text, box->Color, box->ReadOnly, false});
         }
         form.working.release();
         tell(form, i18n::tr(N_("Shown: that step counts as shown")));
@@ -316,9 +316,9 @@ void Practice::check(TForm2& form) {
         wrong.push_back(a.box);
         const std::string other = withOtherSeparator(a.box->Text);
         if (separatorHint.empty() && !other.empty() && rightAnswer(other, a.text)) {
-            separatorHint = model::decimalSeparator() == ","
-                                ? i18n::tr(N_("Use a comma: %1"), {trimmed(other)})
-                                : i18n::tr(N_("Use a point: %1"), {trimmed(other)});
+            separatorHint = i18n::tr(model::decimalSeparator() == "," ? N_("Use a comma: %1")
+                                                                      : N_("Use a point: %1"),
+                                     {trimmed(other)});
         }
     }
     if (wrong.empty()) {
@@ -381,7 +381,7 @@ void Practice::showMe(TForm2& form) {
 void Practice::finish(TForm2& form) {
     for (Asked& a : asked_) {
         show(a);
-        answered_.push_back({a.box, a.text});
+        answered_.push_back(a);
     }
     asked_.clear();
     form.working.release();

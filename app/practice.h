@@ -92,11 +92,7 @@ private:
     vcl::TControl* next_ = nullptr;     // where the keyboard goes after it, as without practice
     // The boxes answered or shown in this pass through the lesson, with
     // their texts: a step that shows one again does not ask for it.
-    struct Answered {
-        const vcl::TEdit* box;
-        std::string text;
-    };
-    std::vector<Answered> answered_;
+    std::vector<Asked> answered_; // (their boxes and texts)
     bool firstTry_ = true;
     int right_ = 0, taken_ = 0;
     std::string feedback_;

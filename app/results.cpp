@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <initializer_list>
 #include <optional>
 #include <span>
 
@@ -40,41 +41,28 @@ std::string cell(const vcl::TEdit* box) {
 
 using Box = vcl::TEdit* TForm2::*;
 
-// A cell of the table: the box that shows its value, and the symbol of its
-// line in the working, where the student has had it shown (none: a typed
-// value, shown since the transfer; `orWith`: a line that brings it too, as
-// the power display brings the total power, which the step-by-step lesson
-// shows without computing it).
-struct Cell {
-    Box box = nullptr;
-    const char* symbol = nullptr;
-    const char* orWith = nullptr;
-};
-
-// A row: its name, the circuit its lines belong to (none: any), and its R,
-// V, I and P cells; a row of the load side shows only once it has a value.
+// A row: its name, the boxes of its R, V, I and P cells (null: no cell),
+// and the circuit their lines belong to (none: any). A box with a working
+// line fills once the student has had it shown (its line is in the working;
+// the total power comes with the power display, which the step-by-step
+// lesson shows without computing it); one without, a typed value, once
+// transferred. The whole ladder's rows always show, the load side's only
+// once they have a value.
 struct Row {
     const char* name;
-    std::optional<Circuit> circuit;
-    Cell cells[4];
-    bool always = false;
+    Box cells[4];
+    std::optional<Circuit> circuit = {};
 };
 
 #define LADDER_ROW(X)                                                                              \
     Row {                                                                                          \
-#X, Circuit::Ladder,                                                                       \
-            {{&TForm2::nme##X }, {&TForm2::nmeE##X, "E(" #X ")" },                                 \
-                                  {&TForm2::nmeI##X, "I(" #X ")" },                                \
-                                   {&TForm2::nmeP##X, "P(" #X ")" } }, true                        \
+#X, {&TForm2::nme##X, &TForm2::nmeE##X, &TForm2::nmeI##X, &TForm2::nmeP##X },              \
+             Circuit::Ladder                                                                       \
     }
 const Row kLadder[] = {
     {N_("Source"),
-     Circuit::Ladder,
-     {{},
-      {&TForm2::nmeSource},
-      {&TForm2::nmeSourceCurrent, "IT"},
-      {&TForm2::nmePRT, "PT", "P(R1)"}},
-     true},
+     {nullptr, &TForm2::nmeSource, &TForm2::nmeSourceCurrent, &TForm2::nmePRT},
+     Circuit::Ladder},
     LADDER_ROW(R1),
     LADDER_ROW(R2),
     LADDER_ROW(R3),
@@ -87,33 +75,26 @@ const Row kLadder[] = {
 };
 #undef LADDER_ROW
 
-// The load's values from an equivalent, in the panel.
-#define LOAD_ROW(NAME, CIRCUIT)                                                                    \
-    Row {                                                                                          \
-        NAME, CIRCUIT, {                                                                           \
-            {}, {&TForm2::nmeERL2, "E(RL)"}, {&TForm2::nmeIRL2, "I(RL)"}, {                        \
-                &TForm2::nmePRL2, "P(RL)"                                                          \
-            }                                                                                      \
-        }                                                                                          \
-    }
 const Row kThevenin[] = {
-    {"EOC", {}, {{}, {&TForm2::nmeEOC, "EOC"}, {}, {}}},
-    {"R_Thev", {}, {{&TForm2::nmeR_Thev, "R_Thev"}, {}, {}, {}}},
-    LOAD_ROW(N_("RL from the Thevenin equivalent"), Circuit::Thevenin),
+    {"EOC", {nullptr, &TForm2::nmeEOC, nullptr, nullptr}},
+    {"R_Thev", {&TForm2::nmeR_Thev, nullptr, nullptr, nullptr}},
+    {N_("RL from the Thevenin equivalent"),
+     {nullptr, &TForm2::nmeERL2, &TForm2::nmeIRL2, &TForm2::nmePRL2},
+     Circuit::Thevenin},
 };
 const Row kNorton[] = {
-    {"ISC", {}, {{}, {}, {&TForm2::nmeISC, "ISC"}, {}}},
-    {"R_Nort", {}, {{&TForm2::nmeR_Nort, "R_Nort"}, {}, {}, {}}},
-    LOAD_ROW(N_("RL from the Norton equivalent"), Circuit::Norton),
+    {"ISC", {nullptr, nullptr, &TForm2::nmeISC, nullptr}},
+    {"R_Nort", {&TForm2::nmeR_Nort, nullptr, nullptr, nullptr}},
+    {N_("RL from the Norton equivalent"),
+     {nullptr, &TForm2::nmeERL2, &TForm2::nmeIRL2, &TForm2::nmePRL2},
+     Circuit::Norton},
 };
-#undef LOAD_ROW
 
-// Whether the working holds the symbol's line in the circuit (any circuit
-// where none is given).
-bool worked(const TForm2& f, const char* symbol, std::optional<Circuit> circuit) {
-    const std::string shown = i18n::tr(symbol);
+// Whether the working holds the line of the symbol in the circuit (any
+// circuit where none is given).
+bool worked(const TForm2& f, const std::string& symbol, std::optional<Circuit> circuit) {
     for (const WorkingLine& line : f.working.lines()) {
-        if (line.symbol == shown && (!circuit || line.circuit == *circuit)) {
+        if (line.symbol == symbol && (!circuit || line.circuit == *circuit)) {
             return true;
         }
     }
@@ -127,14 +108,16 @@ void addRows(Table& table, const TForm2& f, const TForm2& d, std::span<const Row
     for (const Row& row : rows) {
         std::vector<std::string> cells{i18n::tr(row.name)};
         bool any = false;
-        for (const Cell& c : row.cells) {
-            const bool shown = transferred && c.box != nullptr &&
-                               (c.symbol == nullptr || worked(f, c.symbol, row.circuit) ||
-                                (c.orWith != nullptr && worked(f, c.orWith, row.circuit)));
-            cells.push_back(shown ? cell(d.*c.box) : std::string());
+        for (const Box box : row.cells) {
+            const std::string symbol = box ? resultSymbol(f, f.*box) : std::string();
+            const bool shown =
+                transferred && box != nullptr &&
+                (symbol.empty() || worked(f, symbol, row.circuit) ||
+                 (box == &TForm2::nmePRT && worked(f, resultSymbol(f, f.nmePR1), row.circuit)));
+            cells.push_back(shown ? cell(d.*box) : std::string());
             any = any || !cells.back().empty();
         }
-        if (any || row.always) {
+        if (any || row.circuit == Circuit::Ladder) { // the whole ladder's rows, always
             table.push_back(std::move(cells));
         }
     }
@@ -142,7 +125,7 @@ void addRows(Table& table, const TForm2& f, const TForm2& d, std::span<const Row
 
 // Runs the steps in the detached window; false where one faults (the
 // window then shows what it reached).
-bool take(const std::vector<vcl::TRadioButton*>& steps) {
+bool take(std::initializer_list<vcl::TRadioButton*> steps) {
     try {
         for (vcl::TRadioButton* step : steps) {
             step->UserClick();

@@ -28,5 +28,5 @@ void TForm2::applyTabOrder() {
     SetTabOrder(order);
     // The expansion's last step reveals no other: the lesson goes on with
     // the powers of what it has just expanded.
-    SetFollowingStep(btnExpand_Req1, btnShow_Power_Values);
+    btnExpand_Req1->SetFollowingStep(btnShow_Power_Values);
 }

@@ -166,7 +166,7 @@ TControl* TApplication::KeyboardPlace(TControl* focused) const {
         return nullptr;
     }
     const auto start = static_cast<std::size_t>(at - order.begin());
-    auto firstAfter = [&](const std::function<bool(TControl*)>& preferred) -> TControl* {
+    auto firstAfter = [&](auto preferred) -> TControl* {
         for (std::size_t i = 1; i < order.size(); ++i) {
             TControl* next = order[(start + i) % order.size()];
             if (preferred(next) && next->Visible && next->Enabled) {
@@ -184,7 +184,7 @@ TControl* TApplication::KeyboardPlace(TControl* focused) const {
     if (focused->Visible && focused->Enabled) {
         return nullptr;
     }
-    TControl* following = focused->Owner()->FollowingStep(focused);
+    TControl* following = focused->FollowingStep();
     if (following != nullptr && following->Visible && following->Enabled) {
         return following;
     }

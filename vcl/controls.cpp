@@ -133,7 +133,6 @@ void TEdit::setReadOnly(bool readOnly) {
 }
 
 void TEdit::SetPlaceholder(const std::string& text) {
-    placeholder_ = text;
     if (widget() != nullptr) {
         native::setPlaceholder(widget(), text);
     }

@@ -61,6 +61,10 @@ public:
     // The keyboard to the control; to an edit box open for typing with its
     // whole text selected.
     void SetFocus();
+    // The step that follows this one where this one greys itself out and
+    // reveals none (the keyboard goes on there).
+    void SetFollowingStep(TControl* following) { following_ = following; }
+    TControl* FollowingStep() const { return following_; }
     // Where the design puts the control; a label's size is its caption's
     // line (its width unknown until drawn, its height the font's).
     TRect DesignBounds() const;
@@ -77,6 +81,7 @@ private:
     std::string accessibleName_;
     native::Widget* widget_;
     TRect designBounds_;
+    TControl* following_ = nullptr;
     std::optional<TFont> designFont_;
     bool visible_ = true;
     bool enabled_ = true;
@@ -100,13 +105,11 @@ public:
     TNotifyEvent OnWrite;
     // What the box shows, greyed, while it is empty (empty: nothing).
     void SetPlaceholder(const std::string& text);
-    const std::string& Placeholder() const { return placeholder_; }
 
 private:
     TColor color_ = clWindow;
     bool readOnly_ = false; // as the window is made; the catalogue sets it
     std::string text_;      // the text last written (a detached window's only copy)
-    std::string placeholder_;
 };
 
 // A caption on the window's colour (labels are transparent).

@@ -107,16 +107,6 @@ void TForm::SetZoom(double zoom) {
     FitCaptions();
 }
 
-void TForm::SetFollowingStep(TControl* step, TControl* following) {
-    following_.emplace_back(step, following);
-}
-
-TControl* TForm::FollowingStep(const TControl* step) const {
-    const auto at = std::find_if(following_.begin(), following_.end(),
-                                 [step](const auto& pair) { return pair.first == step; });
-    return at == following_.end() ? nullptr : at->second;
-}
-
 void TForm::SetTabOrder(const std::vector<TControl*>& order) {
     tabOrder_ = order;
     std::vector<native::Widget*> widgets;

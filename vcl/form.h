@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace vcl {
@@ -91,10 +90,6 @@ public:
     // Tab and Shift+Tab go through these controls in this order.
     void SetTabOrder(const std::vector<TControl*>& order);
     const std::vector<TControl*>& TabOrder() const { return tabOrder_; }
-    // The step that follows `step` where `step` greys itself out and reveals
-    // none (the keyboard goes on there).
-    void SetFollowingStep(TControl* step, TControl* following);
-    TControl* FollowingStep(const TControl* step) const;
     // The control whose native widget this is, if it is one of the window's.
     TControl* ControlOf(const native::Widget* widget) const;
 
@@ -117,7 +112,6 @@ private:
     std::vector<std::unique_ptr<TControl>> controls_;
     std::vector<TRadioButton*> radioButtons_;
     std::vector<TControl*> tabOrder_;
-    std::vector<std::pair<const TControl*, TControl*>> following_;
 };
 
 } // namespace vcl

@@ -111,6 +111,27 @@ void saveResults() {
     }
 }
 
+// The width of the text's longest line (each ends with a line end) in the
+// font, in `window`'s pixels (null: the screen's); each line added to the
+// list `list`, where one is given.
+LONG widestLine(const std::string& text, HWND window, HGDIOBJ font, HWND list) {
+    const HDC dc = GetDC(window);
+    const HGDIOBJ before = SelectObject(dc, font);
+    LONG widest = 0;
+    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+        const std::wstring line = wide(text.substr(at, end - at));
+        SIZE size{};
+        GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
+        widest = std::max(widest, size.cx);
+        if (list != nullptr) {
+            SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+        }
+    }
+    SelectObject(dc, before);
+    ReleaseDC(window, dc);
+    return widest;
+}
+
 // The list made afresh from the working: each circuit's heading, then its
 // lines; the newest line selected, so that the list shows it and a screen
 // reader hears it.
@@ -120,21 +141,10 @@ void fill() {
     }
     SendMessageW(g_list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(g_list, LB_RESETCONTENT, 0, 0);
-    const std::string text = Form2->working.text();
     // As wide as the longest line, for the list's horizontal scroll bar.
-    const HDC dc = GetDC(g_list);
-    const HGDIOBJ font =
-        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(g_list, WM_GETFONT, 0, 0)));
-    LONG widest = 0;
-    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
-        const std::wstring line = wide(text.substr(at, end - at));
-        SIZE size{};
-        GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
-        widest = std::max(widest, size.cx);
-        SendMessageW(g_list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
-    }
-    SelectObject(dc, font);
-    ReleaseDC(g_list, dc);
+    const LONG widest =
+        widestLine(Form2->working.text(), g_list,
+                   reinterpret_cast<HGDIOBJ>(SendMessageW(g_list, WM_GETFONT, 0, 0)), g_list);
     SendMessageW(g_list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 8), 0);
     const LRESULT count = SendMessageW(g_list, LB_GETCOUNT, 0, 0);
     SendMessageW(g_list, LB_SETCURSEL, count > 0 ? static_cast<WPARAM>(count - 1) : WPARAM(-1), 0);
@@ -211,20 +221,8 @@ void showWorking() {
     const RECT& area = monitor.rcWork;
     // Whole on the work area and wide enough for the longest line
     // (workingPlace), beside the window or away from the step.
-    HDC dc = GetDC(nullptr);
-    const HGDIOBJ font = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-    LONG longest = 0;
-    const std::string text = Form2->working.text() + kWideWorkingLine;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        const std::wstring line = wide(text.substr(at, end - at));
-        SIZE size{};
-        GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
-        longest = std::max(longest, size.cx);
-        at = end + 1;
-    }
-    SelectObject(dc, font);
-    ReleaseDC(nullptr, dc);
+    const LONG longest = widestLine(Form2->working.text() + kWideWorkingLine + "\n", nullptr,
+                                    GetStockObject(DEFAULT_GUI_FONT), nullptr);
     const int width = static_cast<int>(longest) + GetSystemMetrics(SM_CXVSCROLL) +
                       2 * GetSystemMetrics(SM_CXSIZEFRAME) + 2 * GetSystemMetrics(SM_CXEDGE) + 16;
     RECT step{};
