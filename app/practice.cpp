@@ -6,7 +6,7 @@
 #include "app/accessibility.h"
 #include "app/form2.h"
 #include "app/i18n.h"
-#include "application.h"
+#include "app/start_values.h"
 #include "model/value_text.h"
 
 #include <algorithm>
@@ -105,14 +105,12 @@ bool isMainResult(const TForm2& f, const vcl::TEdit* box) {
 // The answer with the other decimal separator, where it has that one and
 // not the student's own ("4.544" under a comma); else empty.
 std::string withOtherSeparator(const std::string& answer) {
-    const char own = model::decimalSeparator() == "," ? ',' : '.';
-    const char other = own == ',' ? '.' : ',';
+    const std::string& own = model::decimalSeparator();
+    const std::string other = own == "," ? "." : ",";
     if (answer.find(other) == std::string::npos || answer.find(own) != std::string::npos) {
         return {};
     }
-    std::string out = answer;
-    std::replace(out.begin(), out.end(), other, own);
-    return out;
+    return withSeparator(answer, other, own);
 }
 
 } // namespace
