@@ -321,6 +321,55 @@ function ladderWorking(text) {
       Array.from(items).slice(before).map((item) => item.textContent).join('\n');
   }
 }
+// The step the student is at: the control they last used in the window and
+// the boxes that this filled, emptied, showed or hid. A sheet over the window
+// keeps off them and off the keyboard's place, as large as it can (on a
+// phone as wide as the screen), nearest the bottom right.
+const ladderStep = {control: null, boxes: []};
+const ladderBoxes = () => Array.from(document.querySelectorAll('#form input.edit'),
+                                     (box) => [box, box.value + box.closest('#form > *').style.display]);
+for (const type of ['click', 'keydown']) {
+  document.addEventListener(type, (event) => {
+    const control = event.target.closest && event.target.closest('#form > [id]');
+    if (!control || (type === 'keydown' && !['Enter', 'Escape', ' '].includes(event.key))) return;
+    const before = ladderBoxes();
+    setTimeout(() => {
+      ladderStep.control = control;
+      ladderStep.boxes = before.filter(([box, was]) => box.isConnected &&
+                                       box.value + box.closest('#form > *').style.display !== was).map(([box]) => box);
+      ladderPlaceSheet();
+    });
+  }, true);
+}
+window.addEventListener('scrollend', () => ladderPlaceSheet());
+function ladderPlaceSheet() {
+  const panel = document.getElementById('workingPanel');
+  if (panel.hidden || panel.className !== 'sheet') return;
+  const avoid = [[ladderStep.control, 99], [document.activeElement, 99], ...ladderStep.boxes.map((box) => [box, 1])]
+    .filter(([element]) => element && element.isConnected && !panel.contains(element) && element.getClientRects().length)
+    .map(([element, weight]) => [element.getBoundingClientRect(), weight]);
+  const across = (from, to, low, high) => Math.max(0, Math.min(to, high) - Math.max(from, low));
+  const width = document.documentElement.clientWidth, height = document.documentElement.clientHeight;
+  const phone = width < 640;
+  let best = null;
+  for (const share of [0.45, 0.35, 0.25]) {
+    const w = phone ? width : Math.max(300, Math.round(width * share));
+    const h = Math.max(160, Math.round(height * (phone ? share + 0.1 : share)));
+    for (let y = height - h; y > -8; y -= 8) {
+      for (let x = width - w; x > -8; x -= 8) {
+        const left = Math.max(0, x), top = Math.max(0, y);
+        const covered = avoid.reduce((sum, [r, weight]) => sum + weight *
+          across(left, left + w, r.left, r.right) * across(top, top + h, r.top, r.bottom), 0);
+        if (!best || covered < best.covered) best = {left, top, w, h, covered};
+        if (!covered) {
+          panel.style.cssText = `left:${left}px;top:${top}px;width:${w}px;height:${h}px`;
+          return;
+        }
+      }
+    }
+  }
+  panel.style.cssText = `left:${best.left}px;top:${best.top}px;width:${best.w}px;height:${best.h}px`;
+}
 function ladderShowWorking(open) {
   const panel = document.getElementById('workingPanel');
   if (open === !panel.hidden) return;

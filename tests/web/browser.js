@@ -23,7 +23,9 @@ function serve(folder, port = 0) {
       }
       response.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
                                'Cache-Control': 'no-store'});
-      fs.createReadStream(file).pipe(response);
+      // (A file removed meanwhile, as a test's copy is while its service
+      // worker still fetches: the request fails, the server goes on.)
+      fs.createReadStream(file).on('error', () => response.destroy()).pipe(response);
     });
     server.listen(port, '127.0.0.1', () => resolve(server));
   });

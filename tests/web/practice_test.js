@@ -19,6 +19,13 @@ const status = (page) => page.$eval('#StatusBar1', (e) => e.textContent);
 const said = (page) => page.$eval('#announcer', (e) => e.textContent);
 const focused = (page) => page.evaluate(() => document.activeElement.id);
 const fill = (page, id) => page.$eval('#' + id, (e) => getComputedStyle(e).backgroundColor);
+const settle = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 50))));
+// What a click at the middle of a control reaches: the control itself, not
+// something over it.
+const clickable = (page, id) => page.$eval('#' + id, (e) => {
+  const r = e.getBoundingClientRect();
+  return e.contains(document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2));
+});
 async function answer(page, id, text) {
   await page.focus('#' + id);
   await page.$eval('#' + id, (e) => e.select());
@@ -106,6 +113,35 @@ report(async () => {
     expect('the link is not pressed', await page.$eval('#practiceLink', (e) => e.getAttribute('aria-pressed')), 'false');
     check('no errors', page.problems.length === 0, page.problems.join('; '));
     await page.close();
+
+    // On a laptop's screen the hint (the working, as a sheet over the window)
+    // leaves the step's boxes and the next step's button in sight and
+    // clickable, so the student goes on without closing it.
+    const steps = ['btnCompute_Req1', 'btnCompute_Req2', 'btnCompute_Req3', 'btnCompute_Req4', 'btnCompute_RT',
+                   'btnExpand_RT', 'btnSeparate_Req3_from_R4', 'btnExpand_Req3'];
+    for (const [width, height] of [[1366, 768], [1024, 768]]) {
+      page = await openProgram(browser, url + '?practice=1');
+      await page.setViewport({width, height});
+      await click(page, 'btnTransfer');
+      for (const [i, step] of steps.entries()) {
+        await page.$eval('#' + step, (e) => e.scrollIntoView({block: 'nearest', inline: 'nearest'}));
+        await settle(page);
+        if (i) check(`${step} clickable with the hint open at ${width} x ${height}`, await clickable(page, step));
+        await click(page, step);
+        const open = await page.$$eval('#form input.edit', (all) => all.filter((box) => box.checkVisibility() &&
+          !box.readOnly && box.value === '').map((box) => box.closest('#form > [id]').id));
+        check(`${step} asks at ${width} x ${height}`, open.length > 0);
+        if (!open.length) break;
+        await page.focus('#' + open[0]);
+        await page.keyboard.press('Escape');
+        await settle(page);
+        expect(`the hint as a sheet at ${width} x ${height}`, await page.$eval('#workingPanel', (e) => e.className),
+               'sheet');
+        for (const id of open) check(`${id} in sight with the hint at ${width} x ${height}`, await clickable(page, id));
+      }
+      check('no errors', page.problems.length === 0, page.problems.join('; '));
+      await page.close();
+    }
 
     // German with ",", from a teacher's link.
     page = await openProgram(browser, url + '?practice=1', 'de-DE');

@@ -37,6 +37,16 @@ async function resize(page, width, height) {
 }
 const clipboard = (page) => page.evaluate(() => navigator.clipboard.readText());
 
+// The lesson's steps after the transfer, in order.
+const LESSON_STEPS = ['btnCompute_Req1', 'btnCompute_Req2', 'btnCompute_Req3', 'btnCompute_Req4', 'btnCompute_RT',
+  'btnExpand_RT', 'btnSeparate_Req3_from_R4', 'btnExpand_Req3', 'btnSeparate_Req1_from_R5', 'btnExpand_Req1',
+  'btnShow_Power_Values', 'btnTurnOFFPowerValues', 'btnCompute_EOC', 'btnCompute_R_Thev', 'btnComputeRL_Values',
+  'btnShow_ISC', 'btnCompute_R_Nort', 'btnCompute_Nort_RL_Values'];
+// The boxes shown, by their control's id, with their texts.
+const boxes = (page) => page.$$eval('#form input.edit', (all) => Object.fromEntries(all
+  .filter((box) => box.checkVisibility()).map((box) => [box.closest('#form > [id]').id, box.value])));
+const settle = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 50))));
+
 // The working's text as the panel shows it: each heading, then its lines.
 const shownText = (page) => page.$$eval('#working h3, #working li',
                                         (all) => all.map((e) => e.textContent + '\n').join(''));
@@ -119,6 +129,38 @@ report(async () => {
     const sheet = await rect(page, 'workingPanel');
     expect('the sheet at the bottom', Math.round(sheet.bottom), 844);
     await resize(page, 1600, 900);
+
+    // On a laptop's screen, with no room beside or below the window, the
+    // sheet keeps off the step the student is at: through the lesson with
+    // the working open, each step's button is clickable where it is, and the
+    // boxes the step fills and the step it reveals stay in sight.
+    for (const [width, height] of [[1366, 768], [1024, 768]]) {
+      const laptop = await openProgram(browser, url);
+      await resize(laptop, width, height);
+      await click(laptop, 'btnTransfer');
+      await laptop.keyboard.press('F2');
+      expect(`a sheet at ${width} x ${height}`, await laptop.$eval('#workingPanel', (e) => e.className), 'sheet');
+      for (const step of LESSON_STEPS) {
+        await laptop.$eval('#' + step, (e) => e.scrollIntoView({block: 'nearest', inline: 'nearest'}));
+        await settle(laptop);
+        check(`${step} clickable at ${width} x ${height}`, await laptop.$eval('#' + step, (e) => {
+          const r = e.getBoundingClientRect();
+          return e.contains(document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2));
+        }));
+        const before = await boxes(laptop);
+        await click(laptop, step);
+        await settle(laptop);
+        const after = await boxes(laptop);
+        const filled = Object.keys(after).filter((id) => after[id] !== before[id]);
+        const next = await laptop.evaluate(() => document.activeElement.closest('#form > [id]')?.id);
+        const sheet = await rect(laptop, 'workingPanel');
+        for (const id of next ? filled.concat(next) : filled) {
+          check(`${id} in sight after ${step} at ${width} x ${height}`, !overlap(await rect(laptop, id), sheet));
+        }
+      }
+      expect(`the lesson's end at ${width} x ${height}`, await laptop.$eval('#nmePRL2', (e) => e.value), '.021 mw');
+      await laptop.close();
+    }
 
     // Copy results: a header, the whole ladder's eleven rows (not the open
     // circuit's values the window shows now), then EOC; before the power
