@@ -183,6 +183,7 @@ void TForm2::btnTransferClick(TObject*) {
         (*transferred_)[static_cast<std::size_t>(&row - kInputs)] = circuit.*row.value;
     }
     if (window() != nullptr) { // a detached window's values are no one's link
+        SetCaption(app::windowTitle(app::exerciseOf(*transferred_)));
         app::valuesTransferred(*transferred_);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/accessibility.h"
 #include "app/i18n.h"
+#include "app/start_values.h"
 #include "app/version.h"
 #include "model/value_text.h"
 
@@ -373,7 +374,7 @@ TForm2::TForm2(bool detached) : TForm(detached) {
 }
 
 void TForm2::createFrame() {
-    SetCaption(i18n::tr(N_("Ladder Circuit Computatios:"))); // the program's own spelling: keep it
+    SetCaption(app::windowTitle(app::startsAsExercise()));
     SetClientSize(1400, 800);
     SetColor(clSkyBlue);
     SetFont(TFont{});

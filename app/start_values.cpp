@@ -229,6 +229,14 @@ std::string startValuesQuery(const std::array<double, kStartValueCount>& values)
     return query;
 }
 
+std::string windowTitle(std::optional<int> exercise) {
+    std::string title = i18n::tr(N_("Ladder Circuit Computatios:")); // the program's own spelling
+    if (exercise) {
+        title += ' ' + i18n::tr(N_("Exercise %1"), {std::to_string(*exercise)});
+    }
+    return title;
+}
+
 void onValuesTransferred(std::function<void(const std::string& query)> listener) {
     transferListener = std::move(listener);
 }
@@ -246,6 +254,10 @@ void setStartValues(const StartValues& values, std::optional<int> exercise) {
 
 std::optional<int> startExercise() {
     return givenExercise;
+}
+
+std::optional<int> startsAsExercise() {
+    return givenExercise && given == exerciseValues(*givenExercise) ? givenExercise : std::nullopt;
 }
 
 void setStartInPractice(bool practice) {

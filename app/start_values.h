@@ -62,6 +62,9 @@ std::string startValuesQuery(const std::array<double, kStartValueCount>& values)
 // The exercise these values are, where they are still this run's exercise's.
 std::optional<int> exerciseOf(const std::array<double, kStartValueCount>& values);
 
+// The window's title: the program's, then "Exercise N" for an exercise.
+std::string windowTitle(std::optional<int> exercise);
+
 // Told the query of each transfer's values (the page's link to them).
 void onValuesTransferred(std::function<void(const std::string& query)> listener);
 void valuesTransferred(const std::array<double, kStartValueCount>& values);
@@ -71,6 +74,8 @@ void valuesTransferred(const std::array<double, kStartValueCount>& values);
 void setStartValues(const StartValues& values, std::optional<int> exercise = std::nullopt);
 const StartValues& startValues();
 std::optional<int> startExercise();
+// The exercise, where the start values are all its own.
+std::optional<int> startsAsExercise();
 
 // Whether the window starts in practice mode (--practice, ?practice=1).
 void setStartInPractice(bool practice);

@@ -27,6 +27,7 @@ void showPracticeLink(const TForm2& form) {
         .call<val>("getElementById", std::string("practiceLink"))
         .call<void>("setAttribute", std::string("aria-pressed"),
                     std::string(form.practice.on() ? "true" : "false"));
+    val::global("ladderValuesLink")();
 }
 
 } // namespace

@@ -239,12 +239,16 @@ function ladderReady() {
 // The link to the values of the last transfer (the program gives them as a
 // query): this page's address with them, and with the language where the
 // address chose one. A click copies it; where the browser cannot, the link
-// opens, and its address is there to copy.
-function ladderValuesLink(query) {
+// opens, and its address is there to copy. It keeps practice while that is
+// on (the program calls again, with no query, when it turns on or off).
+let ladderQuery = '';
+function ladderValuesLink(query = ladderQuery) {
+  ladderQuery = query;
   const lang = new URLSearchParams(window.location.search).get('lang');
+  const practice = document.getElementById('practiceLink').getAttribute('aria-pressed') === 'true';
   const link = window.location.href.split(/[?#]/)[0] + '?' + query +
     (lang ? '&lang=' + encodeURIComponent(lang) : '');
-  document.getElementById('valuesLink').href = link;
+  document.getElementById('valuesLink').href = link + (practice ? '&practice=1' : '');
   document.getElementById('worksheetLink').href = link + '&sheet=1';
 }
 

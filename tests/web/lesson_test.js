@@ -100,7 +100,7 @@ report(async () => {
     expect('the selector again', await focusedId(page), 'sR2');
 
     // The licence, outside the window's area.
-    expect('licence line', await licenceLine(page), 'Ladder Circuit 1.8 · free software under the MIT licence');
+    expect('licence line', await licenceLine(page), 'Ladder Circuit 1.9 · free software under the MIT licence');
 
     // EXIT ends the program; the page offers to start again.
     await click(page, 'nmeEXIT');
@@ -154,7 +154,7 @@ report(async () => {
     expect('French caption', await caption(page, 'btnComputeALL'), translation('fr', 'Compute ALL Values'));
     expect('French licence line', await licenceLine(page),
            translation('fr', 'Ladder Circuit %1 · free software under the %2')
-             .replace('%1', '1.8').replace('%2', translation('fr', 'MIT licence')));
+             .replace('%1', '1.9').replace('%2', translation('fr', 'MIT licence')));
     expect('French page language', await page.$eval('html', (e) => e.lang), 'fr');
     expect('separator stays the browser\'s', await value(page, 'sR2'), '9.1');
     await click(page, 'nmeEXIT');

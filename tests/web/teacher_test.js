@@ -75,13 +75,13 @@ report(async () => {
     // link keeping its number while the values are still its own; a bad
     // number named in the error box.
     page = await openProgram(browser, url + '?exercise=1');
-    expect('exercise 1 in the boxes', await inputs(page), '10 3.9 3.3 8.2 5.6 4.7 56 56 1 68');
+    expect('exercise 1 in the boxes', await inputs(page), '23 1.5 4.7 2.2 39 6.8 10 47 5.6 3.9');
     expect('the link names the exercise', await page.$eval('#valuesLink', (e) => e.href), `${url}?exercise=1`);
     await click(page, 'btnR1');
     await page.keyboard.type('47');
     await click(page, 'btnTransfer');
     expect('changed, the link names the values', await page.$eval('#valuesLink', (e) => e.href),
-           `${url}?source=10&r1=47&r2=3.3&r3=8.2&r4=5.6&r5=4.7&r6=56&r7=56&r8=1&rl=68`);
+           `${url}?source=23&r1=47&r2=4.7&r3=2.2&r4=39&r5=6.8&r6=10&r7=47&r8=5.6&rl=3.9`);
     await page.close();
     page = await openProgram(browser, url + '?exercise=0');
     expect('a bad exercise named', await page.$eval('#errorText', (e) => e.textContent),

@@ -116,34 +116,40 @@ TEST_F(CommandLineStartValues, ABadValueIsToldInOneLineWithStatus2) {
 }
 
 // --exercise N: the rule's values for N become the originals (values given
-// beside it replace its own); the link to the values keeps N while the
-// transferred values are still N's.
+// beside it replace its own); the link to the values and the window's title
+// keep N while the transferred values are still N's.
 TEST_F(CommandLineStartValues, AnExerciseGivesItsValuesAndItsLinkKeepsIt) {
+    const auto title = [this] { return windowOf(f)->windowTitle().toStdString(); };
     ASSERT_EQ(startWith({"--exercise", "1", "--r8", "2.2"}, ","), 0);
-    // Exercise 1: 10 V; 3.9, 3.3, 8.2, 5.6, 4.7, 56, 56, 1.0 (here 2.2), 68 K.
+    EXPECT_EQ(title(), "Ladder Circuit Computatios:") << "not exercise 1's values";
+    // Exercise 1: 23 V; 1.5, 4.7, 2.2, 39, 6.8, 10, 47, 5.6 (here 2.2), 3.9 K.
     const std::vector<std::pair<vcl::TEdit*, const char*>> shown = {
-        {f->sVolts, "10"}, {f->sR1, "3,9"}, {f->sR2, "3,3"}, {f->sR3, "8,2"}, {f->sR4, "5,6"},
-        {f->sR5, "4,7"},   {f->sR6, "56"},  {f->sR7, "56"},  {f->sR8, "2,2"}, {f->sRL, "68"}};
+        {f->sVolts, "23"}, {f->sR1, "1,5"}, {f->sR2, "4,7"}, {f->sR3, "2,2"}, {f->sR4, "39"},
+        {f->sR5, "6,8"},   {f->sR6, "10"},  {f->sR7, "47"},  {f->sR8, "2,2"}, {f->sRL, "3,9"}};
     for (const auto& [box, value] : shown) {
         EXPECT_EQ(text(box), value) << box->Name();
     }
     std::string link;
     app::onValuesTransferred([&link](const std::string& query) { link = query; });
     click(f->btnTransfer);
-    EXPECT_EQ(link, "source=10&r1=3.9&r2=3.3&r3=8.2&r4=5.6&r5=4.7&r6=56&r7=56&r8=2.2&rl=68")
+    EXPECT_EQ(link, "source=23&r1=1.5&r2=4.7&r3=2.2&r4=39&r5=6.8&r6=10&r7=47&r8=2.2&rl=3.9")
         << "not exercise 1's values";
 
     ASSERT_EQ(startWith({"--exercise", "1"}, "."), 0);
+    EXPECT_EQ(title(), "Ladder Circuit Computatios: Exercise 1");
     app::onValuesTransferred([&link](const std::string& query) { link = query; });
     click(f->btnTransfer);
     EXPECT_EQ(link, "exercise=1");
     enter(f->btnR1, f->sR1, "4.7");
+    EXPECT_EQ(title(), "Ladder Circuit Computatios: Exercise 1") << "until the transfer";
     click(f->btnTransfer);
-    EXPECT_EQ(link, "source=10&r1=4.7&r2=3.3&r3=8.2&r4=5.6&r5=4.7&r6=56&r7=56&r8=1&rl=68");
+    EXPECT_EQ(link, "source=23&r1=4.7&r2=4.7&r3=2.2&r4=39&r5=6.8&r6=10&r7=47&r8=5.6&rl=3.9");
+    EXPECT_EQ(title(), "Ladder Circuit Computatios:");
     click(f->btnRestore_Originals);
-    EXPECT_EQ(text(f->sR1), "3.9") << "Restore_Originals brings the exercise's values back";
+    EXPECT_EQ(text(f->sR1), "1.5") << "Restore_Originals brings the exercise's values back";
     click(f->btnTransfer);
     EXPECT_EQ(link, "exercise=1");
+    EXPECT_EQ(title(), "Ladder Circuit Computatios: Exercise 1");
     app::onValuesTransferred({});
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
