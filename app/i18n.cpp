@@ -17,7 +17,7 @@ const Catalogue* catalogue = nullptr;
 // A catalogue whose texts came at run time.
 struct Provided {
     std::string code;
-    std::vector<std::pair<std::string, std::string>> texts;
+    std::string texts;
     std::vector<Entry> entries;
     Catalogue catalogue{};
 };
@@ -60,15 +60,18 @@ const Catalogue* find(const std::string& code) {
 
 void provideTexts(const std::string& code,
                   std::vector<std::pair<std::string, std::string>> entries) {
-    std::sort(entries.begin(), entries.end());
-    provided().push_back({code, std::move(entries), {}, {}});
-    // (Every earlier catalogue's entries point into its own strings, which
-    // moving the vector keeps where they are.)
+    provided().push_back({code, {}, {}, {}});
     Provided& p = provided().back();
-    for (const auto& [english, translated] : p.texts) {
-        p.entries.push_back({english.c_str(), translated.c_str()});
+    for (const auto& [english, translated] : entries) {
+        p.entries.push_back({keyOf(english), static_cast<std::uint32_t>(p.texts.size())});
+        p.texts.append(translated).push_back('\0');
     }
-    p.catalogue = {nullptr, p.entries.data(), p.entries.size()};
+    std::sort(p.entries.begin(), p.entries.end(),
+              [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    // (Moving the vector keeps every earlier catalogue's texts where they are.)
+    for (Provided& each : provided()) {
+        each.catalogue = {nullptr, each.entries.data(), each.entries.size(), each.texts.data()};
+    }
     catalogue = find(current);
 }
 
@@ -138,12 +141,12 @@ const char* tr(const char* english) {
     if (catalogue == nullptr) {
         return english;
     }
+    const std::uint32_t key = keyOf(english);
     const Entry* begin = catalogue->entries;
     const Entry* end = begin + catalogue->size;
-    const Entry* at = std::lower_bound(begin, end, english, [](const Entry& e, const char* key) {
-        return std::strcmp(e.english, key) < 0;
-    });
-    return at != end && std::strcmp(at->english, english) == 0 ? at->translated : english;
+    const Entry* at = std::lower_bound(begin, end, key,
+                                       [](const Entry& e, std::uint32_t k) { return e.key < k; });
+    return at != end && at->key == key ? catalogue->texts + at->at : english;
 }
 
 std::string tr(const char* english, std::initializer_list<std::string_view> arguments) {

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Makes the program's catalogues from the translators' files: one C++ source
-holding, for each po/LANG.po, its translated texts sorted by their English
-words (byte order, as the program searches them). Untranslated and fuzzy
-entries are left out, so the English text shows there.
+holding, for each po/LANG.po, its translated texts one after the other and
+their entries sorted by their English words' key (app/translations.h: the
+32-bit FNV-1a hash of the UTF-8 bytes; two English texts with one key stop
+the build). Untranslated and fuzzy entries are left out, so the English text
+shows there.
 
     make_catalogues.py OUT.cpp po/de.po po/fr.po ...
     make_catalogues.py --apart OUT.cpp OUT.json po/de.po ...
@@ -39,6 +41,13 @@ def entries(path):
     return sorted(result, key=lambda e: e[0].encode("utf-8"))
 
 
+def key(english):
+    value = 2166136261
+    for byte in english.encode("utf-8"):
+        value = ((value ^ byte) * 16777619) & 0xFFFFFFFF
+    return value
+
+
 def literal(text):
     out = '"'
     for byte in text.encode("utf-8"):
@@ -67,12 +76,22 @@ def main():
         if apart:
             texts[code] = rows
             rows = []
-        lines.append(f"const std::array<Entry, {len(rows)}> k_{code} = {{{{")
+        keys = {}
+        for english, _ in rows:
+            if keys.setdefault(key(english), english) != english:
+                sys.exit(f"{path}: {english!r} and {keys[key(english)]!r} have one key")
+        texts_at, at = [], 0
         for english, translated in rows:
-            lines.append(f"    {{{literal(english)}, {literal(translated)}}},")
+            texts_at.append((key(english), at))
+            at += len(translated.encode("utf-8")) + 1
+        lines.append(f"const char k_{code}_texts[] = " +
+                     ("\n    ".join(literal(t + "\0") for _, t in rows) or '""') + ";")
+        lines.append(f"const std::array<Entry, {len(rows)}> k_{code} = {{{{")
+        for k, at in sorted(texts_at):
+            lines.append(f"    {{0x{k:08X}U, {at}}},")
         lines += ["}};", ""]
     lines += ["const Catalogue kCatalogues[] = {"]
-    lines += [f'    {{"{code}", k_{code}.data(), k_{code}.size()}},' for code in codes]
+    lines += [f'    {{"{code}", k_{code}.data(), k_{code}.size(), k_{code}_texts}},' for code in codes]
     lines += ["};", "", "} // namespace", "",
               "std::span<const Catalogue> catalogues() {", "    return kCatalogues;", "}", "",
               "} // namespace i18n", ""]
