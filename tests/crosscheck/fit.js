@@ -26,9 +26,10 @@ const markAndGap = 13 + 4;
 
 // Two controls' boxes cover each other; a label's line stands a pixel or two
 // (at the design size) into the box under it by design (its descent, no
-// ink), which is no overlap.
+// ink), which is no overlap; at a zoom, as many whole pixels as that is,
+// once both edges are rounded.
 const overlap = (a, b, zoom) => a[0] < b[0] + b[2] && b[0] < a[0] + a[2] &&
-  Math.min(a[1] + a[3], b[1] + b[3]) - Math.max(a[1], b[1]) > 2 * zoom;
+  Math.min(a[1] + a[3], b[1] + b[3]) - Math.max(a[1], b[1]) > Math.ceil(2 * zoom);
 
 // What is wrong with one language's captions: cut ones, and ones whose control covers another.
 function misfits(language, {controls, zoom = 1}) {

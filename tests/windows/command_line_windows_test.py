@@ -10,7 +10,8 @@ in the input boxes, in the user's decimal separator (",", from LC_ALL under
 Wine) whether they were written with "." or ","; the others keep their
 factory values. A real click on "Transfer Source Values" carries them into
 the drawing. The boxes are read as a screen reader reads them, from a
-second process (msaa_client.exe).
+second process (msaa_client.exe). With --exercise 7 the window's title
+names the exercise.
 
 --help says word for word what the desktop program's --help says, in
 English and in German.
@@ -44,8 +45,8 @@ def german(english):
 
 def answers(version):
     """(arguments, exit status, what standard output holds, standard error)."""
-    usage = "Usage: Ladder [--help] [--version] [--lang CODE] [--source V] [--r1 R] ... " \
-            "[--r8 R] [--rl R]\n"
+    usage = "Usage: Ladder [--help] [--version] [--lang CODE] [--exercise N] [--practice] " \
+            "[--source V] [--r1 R] ... [--r8 R] [--rl R]\n"
     return [
         (["--version"], 0, f"Ladder {version}\n", ""),
         (["--help"], 0, usage, ""),
@@ -109,6 +110,15 @@ def check_start_values(program, client, env):
     close(app, window, env)
 
 
+def check_exercise_title(program, env):
+    """An exercise's window names it in its title."""
+    app, window = start(program, env, "--exercise", "7")
+    title = run("xdotool", "getwindowname", window, env=env).strip()
+    if title != "Ladder Circuit Computatios: Exercise 7":
+        sys.exit(f"FAIL: with --exercise 7 the window's title is {title!r}")
+    close(app, window, env)
+
+
 def main():
     program, client = (os.path.abspath(p) for p in sys.argv[1:3])
     begun = time.monotonic()
@@ -117,11 +127,12 @@ def main():
     check_same_help(program, sys.argv[4], env)
     try:
         check_start_values(program, client, env)
+        check_exercise_title(program, env)
     finally:
         end_all()
     print(f"ok: --version, --help (the desktop's, word for word), bad values and options on "
           f"the standard handles, start "
-          f"values in the window; in {time.monotonic() - begun:.0f} s")
+          f"values in the window, an exercise named in the title; in {time.monotonic() - begun:.0f} s")
 
 
 if __name__ == "__main__":

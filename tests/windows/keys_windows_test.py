@@ -28,7 +28,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
 from ladder_window import DESIGN  # noqa: E402
 from wine_program import close, end_all, expect_size, start, visible, wine  # noqa: E402
-from xscreen import Screenshot, keys as press, wait_for  # noqa: E402
+from xscreen import Screenshot, keys as press, run, wait_for  # noqa: E402
 
 PRINTER = "Ladder test printer"
 PPD = os.path.join(os.path.dirname(os.path.abspath(__file__)), "test_printer.ppd")
@@ -127,6 +127,10 @@ def printing(program, env, output):
     os.remove(output)
     press(window, env, "F2")
     wait_for("the working's window", lambda: visible(env, "--name", "^Working$"))
+    # Back to the window as a student goes back, by a click on an empty part
+    # of it (Wine, with no window manager, keeps the keys in the working
+    # otherwise).
+    run("xdotool", "mousemove", "--window", window, "700", "100", "click", "1", env=env)
     press(window, env, "ctrl+p")
     press(dialog(env, "Print", "the print dialog with the working open"), env, "Return")
     wait_for("the printed pages", lambda: os.path.exists(output) and

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Ladder.exe's working and results under Wine, driven with real clicks and
-keys: after Compute ALL Values, F2 opens "Working" beside the window (not
-over it), Ctrl+C in it puts the whole working on the clipboard, word for
+keys: after Compute ALL Values, F2 opens "Working" whole on the screen, and
+where no strip beside the window holds it, over the window's side away from
+the step the student is at (not over "Compute ALL Values"), Ctrl+C in it puts the whole working on the clipboard, word for
 word the desktop program's (its step runner, the same steps), and Escape
 closes it; the context menu (a right click, Shift+F10) opens it too;
 Ctrl+Shift+C copies the results table; Ctrl+S saves it as CSV through the
@@ -49,10 +50,17 @@ def working_window(env):
     return wait_for("the working's window", lambda: visible(env, "--name", "^Working$"), seconds=20)[0]
 
 
-def apart(a, b):
-    ax, ay, aw, ah = a
-    bx, by, bw, bh = b
-    return ax + aw <= bx or bx + bw <= ax or ay + ah <= by or by + bh <= ay
+def placed(working, window, env):
+    """What is wrong with the working's place, or None."""
+    x, y, width, height = geometry(working, env)
+    screen = tuple(int(n) for n in run("xdotool", "getdisplaygeometry", env=env).split())
+    if x < 0 or y < 0 or x + width > screen[0] or y + height > screen[1]:
+        return f"the working {(x, y, width, height)} is not whole on the {screen} screen"
+    left, top = geometry(window, env)[:2]
+    step = (left + COMPUTE_ALL[0], top + COMPUTE_ALL[1])
+    if x <= step[0] < x + width and y <= step[1] < y + height:
+        return f"the working {(x, y, width, height)} covers Compute ALL Values at {step}"
+    return None
 
 
 def main():
@@ -66,8 +74,9 @@ def main():
 
         keys(window, env, "F2")
         working = working_window(env)
-        if not apart(geometry(working, env), geometry(window, env)):
-            failures.append(f"the working {geometry(working, env)} covers the window {geometry(window, env)}")
+        wrong = placed(working, window, env)
+        if wrong:
+            failures.append(wrong)
         text = copied(env, working, "ctrl+c")
         expected = desktop_working(runner)
         if text != expected:
