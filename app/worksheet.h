@@ -1,12 +1,14 @@
 #pragma once
 
-// A worksheet for a class, two printed pages in the student's language and
-// number format: first the ladder drawn with its values and a table to fill
-// in (every element's V, I and P, each R(eq) and RT, EOC, R_Thev, ISC,
-// R_Nort and the load's values from them); then the answer key, the working
-// of every step of the lesson for those values. The key is worked out by a
-// detached window (one never shown) that takes the lesson's steps as a
-// student would, so its every number is the window's own.
+// A worksheet for a class, printed in the student's language and number
+// format: first the ladder drawn with its values and the tables to fill in
+// (every element's V, I and P, each R(eq) and RT, the source's V and I, EOC,
+// R_Thev, ISC, R_Nort and the load's values from them); then the answer
+// key: the same tables with every answer in its cell, and the working of
+// every step of the lesson for those values, over as many pages as it takes.
+// The key is worked out by a detached window (one never shown) that takes
+// the lesson's steps as a student would, so its every number is the
+// window's own, written as the window writes it.
 //
 // The pages are laid out here once, in millimetres on an A4 page in
 // landscape, as texts, lines and boxes; each edition draws them (a Qt
@@ -22,8 +24,9 @@ namespace app {
 inline constexpr double kSheetWidth = 297, kSheetHeight = 210;
 
 // One thing drawn on a page, in millimetres from its top-left corner: a text
-// (its top-left corner, its size in points), a line from (x, y) by (width,
-// height), or a box (white inside, a thin black frame).
+// (its top-left corner, its size in points; with a width, wrapped at the
+// words within it), a line from (x, y) by (width, height), or a box (white
+// inside, a thin black frame).
 struct SheetItem {
     enum class Kind { Text, Line, Box };
     Kind kind;

@@ -98,8 +98,14 @@ void paintSheet(QPainter& painter, const SheetPage& page) {
             font.setPointSizeF(item.points);
             font.setBold(item.bold);
             painter.setFont(font);
-            painter.drawText(QPointF(place.left(), place.top() + painter.fontMetrics().ascent()),
-                             QString::fromStdString(item.text));
+            if (item.width > 0) { // wrapped within its width
+                painter.drawText(QRectF(place.left(), place.top(), place.width(), paper.height()),
+                                 Qt::TextWordWrap, QString::fromStdString(item.text));
+            } else {
+                painter.drawText(
+                    QPointF(place.left(), place.top() + painter.fontMetrics().ascent()),
+                    QString::fromStdString(item.text));
+            }
             break;
         }
         }

@@ -196,8 +196,10 @@ bool printSheetPage(HDC printer, const SheetPage& page) {
                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                             DEFAULT_PITCH | FF_SWISS, L"Arial");
             const HGDIOBJ old = SelectObject(printer, font);
-            const std::wstring text = vcl::native::wide(item.text);
-            TextOutW(printer, x, y, text.c_str(), static_cast<int>(text.size()));
+            std::wstring text = vcl::native::wide(item.text);
+            RECT place{x, y, item.width > 0 ? at(item.x + item.width, left) : x, y};
+            DrawTextW(printer, text.data(), static_cast<int>(text.size()), &place,
+                      DT_NOPREFIX | DT_NOCLIP | (item.width > 0 ? DT_WORDBREAK : DT_SINGLELINE));
             SelectObject(printer, old);
             DeleteObject(font);
         }

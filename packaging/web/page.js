@@ -269,6 +269,7 @@ function ladderShowWorksheet(pages, title) {
         shown.textContent = item.text;
         shown.style.fontSize = item.points + 'pt';
         if (item.bold) shown.style.fontWeight = 'bold';
+        if (item.width) shown.style.cssText += `width:${item.width}mm;white-space:normal`; // wrapped
       } else {
         shown.style.width = item.width + 'mm';
         shown.style.height = item.height + 'mm';

@@ -71,7 +71,8 @@ long double smallestShownValue(const std::array<std::string, 10>& texts) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         x[i] = model::parseValue(texts[i], ".").toDouble();
     }
-    const auto [source, r1, r2, r3, r4, r5, r6, r7, r8, load] = x;
+    const long double source = x[0], r1 = x[1], r2 = x[2], r3 = x[3], r4 = x[4], r5 = x[5],
+                      r6 = x[6], r7 = x[7], r8 = x[8], load = x[9];
     const auto parallel = [](long double a, long double b) { return a * b / (a + b); };
     long double smallest = HUGE_VALL;
     const auto element = [&smallest](long double current, long double resistance) {

@@ -20,10 +20,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 
@@ -97,9 +99,11 @@ protected:
     }
 
     // The PDF's text, a string a page (pdftotext's reading order).
-    static QStringList pdfPages(const QString& pdf) {
+    // The PDF's text a page apiece; laid out, a table's row stays on one line.
+    static QStringList pdfPages(const QString& pdf, bool layout = false) {
         const QString out = pdf + ".txt";
-        if (QProcess::execute("pdftotext", {pdf, out}) != 0) {
+        if (QProcess::execute("pdftotext", layout ? QStringList{"-layout", pdf, out}
+                                                  : QStringList{pdf, out}) != 0) {
             return {};
         }
         QFile text(out);
@@ -225,15 +229,34 @@ TEST_F(Printing, TheOpenWorkingPrintsOnASecondPage) {
 }
 
 // Ctrl+Shift+P prints a worksheet for the window's values: the ladder with
-// its values and a table to fill in, then the answer key, whose lines are
-// the working the window shows after the same steps. In English with "." and
-// in German with ",".
+// its values, its instruction whole, and the tables to fill in; then the
+// answer key: the same tables with every answer in its cell as the window
+// shows it after the same steps, and the working the window shows, line by
+// line. In every language, with its decimal separator.
 TEST_F(Printing, CtrlShiftPPrintsAWorksheetAndItsKey) {
     struct Case {
         const char *language, *separator, *title, *key;
     };
-    for (const Case& c : {Case{"en", ".", "Worksheet: exercise 7", "Answer key: exercise 7"},
-                          Case{"de", ",", "Arbeitsblatt: Aufgabe 7", "Lösungen: Aufgabe 7"}}) {
+    const Case cases[] = {{"en", ".", "Worksheet: exercise 7", "Answer key: exercise 7"},
+                          {"de", ",", "Arbeitsblatt: Aufgabe 7", "Lösungen: Aufgabe 7"},
+                          {"es", ",", nullptr, nullptr},
+                          {"fr", ",", nullptr, nullptr},
+                          {"it", ",", nullptr, nullptr},
+                          {"pt_BR", ",", nullptr, nullptr}};
+    // A table's row on a laid-out page: its cells in order, blanks between.
+    const auto row = [](const std::vector<std::string>& cells) {
+        QString pattern = "(^|\\s)";
+        for (const std::string& cell : cells) {
+            pattern += QRegularExpression::escape(QString::fromStdString(cell)) + "\\s+";
+        }
+        pattern.chop(3);
+        return QRegularExpression(pattern + "(\\s|$)", QRegularExpression::MultilineOption);
+    };
+    const auto shown = [this](vcl::TEdit* box) {
+        const std::string all = text(box);
+        return all.substr(std::min(all.find_first_not_of(' '), all.size()));
+    };
+    for (const Case& c : cases) {
         ASSERT_EQ(app::readCommandLine({"--exercise", "7", "--lang", c.language}, {"en"}).status,
                   0);
         restart();
@@ -241,46 +264,114 @@ TEST_F(Printing, CtrlShiftPPrintsAWorksheetAndItsKey) {
         activate();
         QTemporaryDir folder;
         const QString pdf = folder.filePath("worksheet.pdf");
-        // Ctrl+Shift+P opens the print dialog; the menu's command prints.
-        EXPECT_TRUE(press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
-                          [](QPrintDialog& dialog) -> bool {
-                              const bool landscape = dialog.printer()->pageLayout().orientation() ==
-                                                     QPageLayout::Landscape;
-                              dialog.reject();
-                              return landscape;
-                          }))
-            << "Ctrl+Shift+P: no print dialog for a landscape page";
+        if (c.title != nullptr) {
+            // Ctrl+Shift+P opens the print dialog; the menu's command prints.
+            EXPECT_TRUE(press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+                              [](QPrintDialog& dialog) -> bool {
+                                  const bool landscape =
+                                      dialog.printer()->pageLayout().orientation() ==
+                                      QPageLayout::Landscape;
+                                  dialog.reject();
+                                  return landscape;
+                              }))
+                << "Ctrl+Shift+P: no print dialog for a landscape page";
+        }
         const QString command = QString::fromStdString(i18n::tr("Print worksheet..."));
         ASSERT_TRUE(printVia([&] { choose(command); },
                              [&pdf](QPrintDialog& dialog) { return answer(dialog, pdf); }))
             << "no print dialog to answer";
         const QStringList pages = pdfPages(pdf);
-        ASSERT_EQ(pages.size(), 2) << pages.join("\n---\n").toStdString();
-        EXPECT_TRUE(pages[0].contains(c.title)) << pages[0].toStdString();
-        // The exercise's values, as the input boxes show them, by their names.
-        const app::StartValues values = app::exerciseValues(7);
-        EXPECT_TRUE(pages[0].contains(
-            QString::fromStdString("R1 " + model::generalForm(*values[1]) + " K")))
-            << pages[0].toStdString();
-        EXPECT_TRUE(
-            pages[0].contains(QString::fromStdString(model::generalForm(*values[0]) + " V")));
+        const QStringList laidOut = pdfPages(pdf, true);
+        ASSERT_GE(pages.size(), 3) << pages.join("\n---\n").toStdString();
+        ASSERT_EQ(laidOut.size(), pages.size());
+        if (c.title != nullptr) {
+            EXPECT_TRUE(pages[0].contains(c.title)) << pages[0].toStdString();
+            EXPECT_TRUE(pages[1].contains(c.key)) << pages[1].toStdString();
+        }
+        // The instruction whole, however its lines wrap.
+        const QString instruction = QString::fromStdString(
+            i18n::tr("Reduce the ladder to RT, expand it back to every element's voltage, current "
+                     "and power, then find the equivalents of the load side. Write each result "
+                     "in the table."));
+        // (Compared as compatible characters: the PDF's text keeps the
+        // ligatures the font draws, "ﬁ" for "fi".)
+        const auto plain = [](const QString& text) {
+            return text.normalized(QString::NormalizationForm_KC).simplified();
+        };
+        EXPECT_TRUE(plain(pages[0]).contains(plain(instruction)))
+            << c.language << ": " << pages[0].toStdString();
         EXPECT_FALSE(pages[0].contains(" = ")) << "the first page gives answers away";
 
-        // The key: the window's own working after the lesson, line by line.
-        EXPECT_TRUE(pages[1].contains(c.key)) << pages[1].toStdString();
-        for (vcl::TRadioButton* step :
-             {f->btnTransfer, f->btnCompute_Req1, f->btnCompute_Req2, f->btnCompute_Req3,
-              f->btnCompute_Req4, f->btnCompute_RT, f->btnExpand_RT, f->btnSeparate_Req3_from_R4,
-              f->btnExpand_Req3, f->btnSeparate_Req1_from_R5, f->btnExpand_Req1,
-              f->btnShow_Power_Values, f->btnCompute_EOC, f->btnCompute_R_Thev,
-              f->btnComputeRL_Values, f->btnShow_ISC, f->btnCompute_R_Nort,
-              f->btnCompute_Nort_RL_Values}) {
+        // The lesson in the window: the whole ladder as the power display
+        // leaves it, then the load side.
+        const std::vector<vcl::TRadioButton*> steps = {
+            f->btnTransfer,        f->btnCompute_Req1,       f->btnCompute_Req2,
+            f->btnCompute_Req3,    f->btnCompute_Req4,       f->btnCompute_RT,
+            f->btnExpand_RT,       f->btnSeparate_Req3_from_R4, f->btnExpand_Req3,
+            f->btnSeparate_Req1_from_R5, f->btnExpand_Req1,  f->btnShow_Power_Values,
+            f->btnCompute_EOC,     f->btnCompute_R_Thev,     f->btnComputeRL_Values,
+            f->btnShow_ISC,        f->btnCompute_R_Nort,     f->btnCompute_Nort_RL_Values};
+        std::vector<std::vector<std::string>> rows;
+        for (vcl::TRadioButton* step : steps) {
             click(step);
+            if (step != f->btnShow_Power_Values) {
+                continue;
+            }
+            const auto given = [&](vcl::TEdit* box) {
+                const std::string value = shown(box);
+                return value.substr(0, value.find(' '));
+            };
+            const std::vector<std::array<vcl::TEdit*, 4>> elements = {
+                {f->nmeR1, f->nmeER1, f->nmeIR1, f->nmePR1}, {f->nmeR2, f->nmeER2, f->nmeIR2, f->nmePR2},
+                {f->nmeR3, f->nmeER3, f->nmeIR3, f->nmePR3}, {f->nmeR4, f->nmeER4, f->nmeIR4, f->nmePR4},
+                {f->nmeR5, f->nmeER5, f->nmeIR5, f->nmePR5}, {f->nmeR6, f->nmeER6, f->nmeIR6, f->nmePR6},
+                {f->nmeR7, f->nmeER7, f->nmeIR7, f->nmePR7}, {f->nmeR8, f->nmeER8, f->nmeIR8, f->nmePR8},
+                {f->nmeRL, f->nmeERL, f->nmeIRL, f->nmePRL}};
+            for (std::size_t i = 0; i < elements.size(); ++i) {
+                const auto& [r, v, current, p] = elements[i];
+                rows.push_back({i < 8 ? "R" + std::to_string(i + 1) : "RL", given(r), shown(v),
+                                shown(current), shown(p)});
+            }
+            const std::vector<std::array<vcl::TEdit*, 3>> equivalents = {
+                {f->nmeReq1, f->nmeEReq1, f->nmeIReq1}, {f->nmeReq2, f->nmeEReq2, f->nmeIReq2},
+                {f->nmeReq3, f->nmeEReq3, f->nmeIReq3}, {f->nmeReq4, f->nmeEReq4, f->nmeIReq4}};
+            for (std::size_t i = 0; i < equivalents.size(); ++i) {
+                const auto& [r, v, current] = equivalents[i];
+                rows.push_back({"R(eq" + std::to_string(i + 1) + ")", shown(r), shown(v),
+                                shown(current), "\u2014"});
+            }
+            rows.push_back({"RT", shown(f->nmeRT), "\u2014", "\u2014", "\u2014"});
+            rows.push_back({i18n::tr("Source"), "\u2014", given(f->nmeSource),
+                            shown(f->nmeSourceCurrent), "\u2014"});
         }
+        const std::pair<const char*, vcl::TEdit*> load[] = {
+            {"EOC (V)", f->nmeEOC},    {"R_Thev (kΩ)", f->nmeR_Thev}, {"ISC (mA)", f->nmeISC},
+            {"R_Nort (kΩ)", f->nmeR_Nort}, {"E(RL) (V)", f->nmeERL2}, {"I(RL) (mA)", f->nmeIRL2},
+            {"P(RL) (mW)", f->nmePRL2}};
+        for (const auto& [name, box] : load) {
+            rows.push_back({name, shown(box)});
+        }
+        // The worksheet: the source's row with its voltage, nothing to fill in
+        // given away; the key: every cell as the window showed it.
+        EXPECT_TRUE(row({i18n::tr("Source"), "\u2014", rows[14][2], "\u2014"}).match(laidOut[0]).hasMatch())
+            << c.language << ": no source row on the worksheet\n" << laidOut[0].toStdString();
+        for (const auto& cells : rows) {
+            EXPECT_TRUE(row(cells).match(laidOut[1]).hasMatch())
+                << c.language << ": not in the key's table: " << QStringList([&] {
+                       QStringList all;
+                       for (const std::string& cell : cells) {
+                           all << QString::fromStdString(cell);
+                       }
+                       return all;
+                   }()).join(" | ").toStdString()
+                << "\n" << laidOut[1].toStdString();
+        }
+
+        // Then the window's own working after the lesson, line by line.
         const QStringList working =
             QString::fromStdString(f->working.text()).split('\n', Qt::SkipEmptyParts);
         ASSERT_GT(working.size(), 80);
-        const QStringList printed = pages[1].split('\n');
+        const QStringList printed = pages.mid(1).join('\n').split('\n');
         for (const QString& line : working) {
             EXPECT_TRUE(printed.contains(line)) << "not in the key: " << line.toStdString();
         }

@@ -149,8 +149,8 @@ def printing(program, env, output):
     with open(output, encoding="latin-1") as printed:
         sheet = printed.read()
     pages = len(re.findall(r"^%%Page: ", sheet, re.M))
-    if pages != 2 or not re.search(r"^%%Title: Worksheet", sheet, re.M):
-        sys.exit(f"FAIL: the worksheet printed {pages} pages (expected 2), "
+    if pages < 3 or not re.search(r"^%%Title: Worksheet", sheet, re.M):
+        sys.exit(f"FAIL: the worksheet printed {pages} pages (expected the sheet and its key's, 3 or more), "
                  f"titled {re.findall(r'^%%Title: .*', sheet, re.M)}")
     close(app, window, env)
 
@@ -208,7 +208,7 @@ def main():
         wine("reg", env, "delete", r"HKCU\Software\laddercircuit", "/f")  # the zoom chosen
         shutil.rmtree(work, ignore_errors=True)
     print(f"ok: Ctrl+P prints one landscape page of the window, Escape cancels; Ctrl+Shift+P "
-          f"prints a worksheet of two pages; F1 opens the "
+          f"prints a worksheet with its key; F1 opens the "
           f"guide in English and German, an error box without it; in "
           f"{time.monotonic() - begun:.0f} s")
 
