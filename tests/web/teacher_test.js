@@ -77,11 +77,19 @@ report(async () => {
     page = await openProgram(browser, url + '?exercise=1');
     expect('exercise 1 in the boxes', await inputs(page), '23 1.5 4.7 2.2 39 6.8 10 47 5.6 3.9');
     expect('the link names the exercise', await page.$eval('#valuesLink', (e) => e.href), `${url}?exercise=1`);
+    expect('the title names the exercise', await page.title(), 'Ladder Circuit Computatios: Exercise 1');
+    // Practice on, the link keeps it; off, it goes.
+    await click(page, 'practiceLink');
+    expect('the link keeps practice', await page.$eval('#valuesLink', (e) => e.href),
+           `${url}?exercise=1&practice=1`);
+    await click(page, 'practiceLink');
+    expect('and drops it', await page.$eval('#valuesLink', (e) => e.href), `${url}?exercise=1`);
     await click(page, 'btnR1');
     await page.keyboard.type('47');
     await click(page, 'btnTransfer');
     expect('changed, the link names the values', await page.$eval('#valuesLink', (e) => e.href),
            `${url}?source=23&r1=47&r2=4.7&r3=2.2&r4=39&r5=6.8&r6=10&r7=47&r8=5.6&rl=3.9`);
+    expect('and the title no exercise', await page.title(), 'Ladder Circuit Computatios:');
     await page.close();
     page = await openProgram(browser, url + '?exercise=0');
     expect('a bad exercise named', await page.$eval('#errorText', (e) => e.textContent),
