@@ -3,7 +3,6 @@
 #include "app/accessibility.h"
 #include "app/i18n.h"
 #include "app/start_values.h"
-#include "app/version.h"
 #include "model/value_text.h"
 
 // The window as designed: one row per control, places and sizes in pixels at
@@ -327,9 +326,14 @@ void createEdits(TForm2* form, std::span<const EditRow> rows) {
     }
 }
 
+// The version the window's own heading names, "(Ver 1.8)": the window's
+// design, which stays as it is from release to release (LADDER_VERSION,
+// the release's, is in --version, the about line and the packages).
+constexpr const char* kWindowVersion = "1.8";
+
 void createLabels(TForm2* form, std::span<const LabelRow> rows) {
     for (const LabelRow& row : rows) {
-        TLabel* label = form->add<TLabel>(row.name, i18n::tr(row.caption, {LADDER_VERSION}));
+        TLabel* label = form->add<TLabel>(row.name, i18n::tr(row.caption, {kWindowVersion}));
         if (row.font != Window) {
             label->SetFont(fontFor(row.font));
         }

@@ -59,15 +59,13 @@ const Catalogue* find(const std::string& code) {
 } // namespace
 
 void provideTexts(const std::string& code,
-                  std::vector<std::pair<std::string, std::string>> entries) {
+                  const std::vector<std::pair<std::uint32_t, std::string>>& entries) {
     provided().push_back({code, {}, {}, {}});
     Provided& p = provided().back();
-    for (const auto& [english, translated] : entries) {
-        p.entries.push_back({keyOf(english), static_cast<std::uint32_t>(p.texts.size())});
+    for (const auto& [key, translated] : entries) {
+        p.entries.push_back({key, static_cast<std::uint32_t>(p.texts.size())});
         p.texts.append(translated).push_back('\0');
     }
-    std::sort(p.entries.begin(), p.entries.end(),
-              [](const Entry& a, const Entry& b) { return a.key < b.key; });
     // (Moving the vector keeps every earlier catalogue's texts where they are.)
     for (Provided& each : provided()) {
         each.catalogue = {nullptr, each.entries.data(), each.entries.size(), each.texts.data()};

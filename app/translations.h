@@ -41,8 +41,9 @@ constexpr std::uint32_t keyOf(std::string_view english) {
 std::span<const Catalogue> catalogues();
 
 // The texts of a catalogue made without them (the page's: each language's
-// come with its start state), given at run time before the language is set.
+// come with its start state), given at run time before the language is set:
+// each translation with its English words' key, in the order of the keys.
 void provideTexts(const std::string& code,
-                  std::vector<std::pair<std::string, std::string>> entries);
+                  const std::vector<std::pair<std::uint32_t, std::string>>& entries);
 
 } // namespace i18n

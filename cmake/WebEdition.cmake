@@ -70,7 +70,8 @@ list(TRANSFORM page_inputs PREPEND ${LADDER_WEB_DIR}/)
 list(APPEND page_inputs ${PROJECT_SOURCE_DIR}/packaging/web/page.js)
 add_custom_command(OUTPUT ${LADDER_WEB_DIR}/index.html ${LADDER_WEB_DIR}/service-worker.js
                           ${LADDER_WEB_DIR}/page.js
-    COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/packaging/web/make_page.js
+    COMMAND ${CMAKE_COMMAND} -E env LADDER_TERSER=${EMSCRIPTEN_ROOT_PATH}/third_party/terser/terser.js
+            ${NODE} ${PROJECT_SOURCE_DIR}/packaging/web/make_page.js
             $<TARGET_FILE:ladder_page_file> ${CMAKE_BINARY_DIR}/index.in.html ${LADDER_WEB_DIR}
             ${PROJECT_VERSION} ${LADDER_CATALOGUE_TEXTS} en ${LADDER_LANGUAGES}
     DEPENDS ladder_page ladder_page_file ${PROJECT_SOURCE_DIR}/packaging/web/make_page.js

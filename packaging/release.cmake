@@ -1,5 +1,5 @@
 # The release, in one place: the version is project(VERSION) in the top
-# CMakeLists.txt; its date and what changed are here. The window's title, the
+# CMakeLists.txt; its date and what changed are here. The about line, the
 # Debian changelog, the AppStream <releases>, --version, the web page and the
 # Windows version resource are all made from these.
 set(LADDER_RELEASE_DATE 2026-12-18)

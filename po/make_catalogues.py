@@ -10,7 +10,8 @@ shows there.
     make_catalogues.py --apart OUT.cpp OUT.json po/de.po ...
 
 --apart (the page): the program lists the languages without their texts,
-and the texts go to OUT.json ({"de": [[english, translated], ...], ...}),
+and the texts the page's program uses go to OUT.json ({"de": [[key, translated], ...], ...},
+sorted by their English words' key),
 from which each language's start-state script carries its own.
 """
 import json
@@ -19,16 +20,24 @@ import os
 import sys
 
 
-def entries(path):
+# Where texts are used that the page never shows: the programs' command line,
+# their own windows and menus, and the desktop's files.
+NOT_ON_THE_PAGE = ("app/command_line.cpp", "app/desktop/", "app/windows/", "packaging/")
+
+
+def entries(path, page=False):
     """(msgid, msgstr) of every translated, non-fuzzy entry of a PO file (its
-    entries are separated by blank lines, as every PO tool writes them)."""
+    entries are separated by blank lines, as every PO tool writes them); for
+    the page, only those used somewhere the page's program is made from."""
     result = []
     for block in open(path, encoding="utf-8").read().split("\n\n"):
-        fields, flags, key = {}, set(), None
+        fields, flags, key, used = {}, set(), None, []
         for line in block.splitlines():
             line = line.strip()
             if line.startswith("#,"):
                 flags |= {f.strip() for f in line[2:].split(",")}
+            elif line.startswith("#:"):
+                used += [where.rsplit(":", 1)[0] for where in line[2:].split()]
             elif line.startswith("#") or not line:
                 continue
             elif line.startswith('"'):
@@ -36,6 +45,8 @@ def entries(path):
             else:
                 key, _, value = line.partition(" ")
                 fields[key] = ast.literal_eval(value)
+        if page and used and all(where.startswith(NOT_ON_THE_PAGE) for where in used):
+            continue
         if fields.get("msgid") and fields.get("msgstr") and "fuzzy" not in flags:
             result.append((fields["msgid"], fields["msgstr"]))
     return sorted(result, key=lambda e: e[0].encode("utf-8"))
@@ -74,7 +85,7 @@ def main():
         codes.append(code)
         rows = entries(path)
         if apart:
-            texts[code] = rows
+            texts[code] = sorted([key(english), translated] for english, translated in entries(path, page=True))
             rows = []
         keys = {}
         for english, _ in rows:

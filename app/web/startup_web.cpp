@@ -97,13 +97,14 @@ void startUp(vcl::TApplication& application) {
     const val handOver = val::global("ladderCatalogue");
     if (!handOver.isUndefined()) {
         const val given = handOver();
-        std::vector<std::pair<std::string, std::string>> texts;
+        std::vector<std::pair<std::uint32_t, std::string>> texts;
         const val entries = given["entries"];
         const int count = entries["length"].as<int>();
         for (int i = 0; i < count; ++i) {
-            texts.emplace_back(entries[i][0].as<std::string>(), entries[i][1].as<std::string>());
+            texts.emplace_back(static_cast<std::uint32_t>(entries[i][0].as<double>()),
+                               entries[i][1].as<std::string>());
         }
-        i18n::provideTexts(given["code"].as<std::string>(), std::move(texts));
+        i18n::provideTexts(given["code"].as<std::string>(), texts);
     }
     i18n::setLanguage(i18n::choose(userLanguages()));
     translatePage();

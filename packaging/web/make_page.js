@@ -14,6 +14,7 @@ const crypto = require('crypto');
 const {execFileSync} = require('child_process');
 const fs = require('fs');
 const path = require('path');
+const vm = require('vm');
 
 // --- The stand-in document: what the program's backend calls, no more. ---
 
@@ -166,6 +167,22 @@ function formHtml(state) {
          `style="${state.style}">${state.form}</div>`;
 }
 
+// A script with short names inside its functions (its own globals, which
+// the program and the page call, keep theirs), without comments and blanks:
+// by the JavaScript parser and name mangler that comes with the WebAssembly
+// compiler (Terser, its path in LADDER_TERSER), as the program's script.
+function shortened(text) {
+  const terser = vm.createContext({exports: {}, console, source: text});
+  vm.runInContext(fs.readFileSync(process.env.LADDER_TERSER, 'utf8'), terser);
+  return vm.runInContext(`(() => {
+    const tree = parse(source);
+    tree.figure_out_scope();
+    tree.compute_char_frequency();
+    tree.mangle_names({});
+    return tree.print_to_string({});
+  })()`, terser) + '\n';
+}
+
 // A style sheet or script without its comments (/* ... */, and // where a
 // line holds nothing else), blank lines and indentation (the page's own
 // scripts and style have no text that runs over lines).
@@ -243,9 +260,8 @@ function main() {
   // The comments of the style and the scripts stay in their sources.
   page = page.replace('<link rel="stylesheet" href="ladder.css">',
                       `<style>\n${withoutComments(fs.readFileSync(path.join(__dirname, 'ladder.css'), 'utf8'))}</style>`)
-    .replace(/(<script>)([^]*?)(<\/script>)/g, (_, open, script, close) => open + withoutComments(script) + close);
-  fs.writeFileSync(path.join(folder, 'page.js'),
-                   withoutComments(fs.readFileSync(path.join(__dirname, 'page.js'), 'utf8')));
+    .replace(/(<script>)([^]*?)(<\/script>)/g, (_, open, script, close) => open + shortened(script) + close);
+  fs.writeFileSync(path.join(folder, 'page.js'), shortened(fs.readFileSync(path.join(__dirname, 'page.js'), 'utf8')));
   for (const [id, text] of Object.entries(english.texts)) {
     page = page.replace(new RegExp(`(id="${id}"[^>]*>)[^<]*`), (_, open) => open + escapeText(text));
   }

@@ -92,7 +92,8 @@ report(async () => {
       // A worksheet.
       page = await watched(browser, base + '?exercise=3&sheet=1');
       await page.waitForSelector('#worksheet .sheetPage');
-      expect(`${where}: the worksheet's pages`, (await page.$$('#worksheet .sheetPage')).length, 2);
+      const sheets = (await page.$$('#worksheet .sheetPage')).length;
+      check(`${where}: the worksheet's pages and its key's`, sheets >= 3, `${sheets} pages`);
       await clean(page, `${where}, a worksheet`);
     }
 
