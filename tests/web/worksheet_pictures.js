@@ -1,7 +1,7 @@
 // Makes the pictures of the worksheet for the README and the guide: exercise
 // 7's worksheet as the page shows it for printing, its first page in every
-// language of the guide (packaging/guide/worksheet.LANG.png, 1400 pixels
-// wide as the guide's other pictures) and, in English
+// language of the guide (packaging/guide/worksheet.LANG.png, 1400 x 800 as
+// the guide's other pictures) and, in English
 // for the README, its first page and the key's first page
 // (docs/worksheet.png, docs/worksheet-key.png).
 //
@@ -23,12 +23,15 @@ const LANGUAGES = {en: 'en-US', de: 'de-DE', es: 'es-ES', fr: 'fr-FR', it: 'it-I
     for (const [code, language] of Object.entries(LANGUAGES)) {
       const page = await openProgram(browser, url + '?exercise=7&sheet=1', language);
       await page.waitForSelector('#worksheet .sheetPage');
-      // 1400 x 990 pixels, as wide as the guide's other pictures: the page's
-      // 1122.5 CSS pixels at 1.25, less a strip of its white right margin.
-      await page.setViewport({width: 1200, height: 900, deviceScaleFactor: 1.25});
+      // 1400 x 800 pixels, as the guide's pictures of the window: a page
+      // whole, as the browser shows it for printing, on its grey.
+      await page.setViewport({width: 1556, height: 889, deviceScaleFactor: 0.9});
       const sheets = (await page.$$('#worksheet .sheetPage')).map((sheet) => ({
-        screenshot: async (options) => page.screenshot(
-          {...options, clip: {...(await sheet.boundingBox()), width: 1120, height: 792}, captureBeyondViewport: true}),
+        screenshot: async (options) => {
+          const box = await sheet.boundingBox();
+          return page.screenshot({...options, captureBeyondViewport: true,
+                                  clip: {x: 0, y: box.y - 38, width: 1556, height: 889}});
+        },
       }));
       const pictures = [[sheets[0], path.join(root, 'packaging', 'guide', `worksheet.${code}.png`)]];
       if (code === 'en') {

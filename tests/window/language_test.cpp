@@ -130,7 +130,13 @@ TEST_F(German, CaptionsNamesPromptsAndMessagesAreTheCataloguesWords) {
         EXPECT_EQ(caption(control), i18n::tr(english)) << control->Name();
         EXPECT_NE(caption(control), english) << control->Name();
     }
-    EXPECT_NE(caption(f->lblLadder_Circuit_Computations).find(LADDER_VERSION), std::string::npos);
+    // The window's own heading names the version of its design, "(Ver 1.8)",
+    // whatever the release.
+    EXPECT_EQ(caption(f->lblLadder_Circuit_Computations),
+              i18n::tr("   Ladder Circuit Computations, and Conversions to Thevinin's and Norton's "
+                       "Equivalent Circuits: (Ver %1)",
+                       {"1.8"}));
+    EXPECT_NE(caption(f->lblLadder_Circuit_Computations).find("1.8"), std::string::npos);
     EXPECT_EQ(caption(f->lblR1), "R1") << "notation stays";
     EXPECT_EQ(accessibleName(f->nmeER1), i18n::tr("%1 voltage", {"R1"}));
     EXPECT_NE(accessibleName(f->nmeER1), "R1 voltage");
