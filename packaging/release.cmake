@@ -5,8 +5,8 @@
 set(LADDER_RELEASE_DATE 2026-12-18)
 set(LADDER_RELEASE_DATE_RFC2822 "Fri, 18 Dec 2026 12:00:00 +0000")
 set(LADDER_RELEASE_NOTES
-    "The working of every step, practice that lets the student try each step first, and copied or saved results"
-    "Numbered exercises whose every value shows two significant digits: the same number gives other values than before"
-    "Worksheets with the answer key, in six languages"
-    "Exact arithmetic of its own, the same bits on every processor, in a desktop, a web and a Windows edition")
+    "Every step's working, practice that asks first, results to copy or save"
+    "Exercises: every value shows two digits; the same N gives new values"
+    "Worksheets with their answer key, in six languages"
+    "One exact arithmetic on every processor: desktop, web and Windows")
 set(LADDER_MAINTAINER "The Ladder Circuit developers <ladder-circuit@users.noreply.github.com>")
