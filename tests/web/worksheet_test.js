@@ -95,6 +95,9 @@ report(async () => {
             pages[0].includes(`R1 1${separator}2 K`) && pages[0].includes('18 V'), pages[0]);
       check(`${language}: the instruction whole`,
             plain(pages[0]).includes(plain(translation(code, INSTRUCTION))), pages[0].slice(0, 400));
+      const units = translation(code, 'The window writes kΩ as K, mA as ma and mW as mw.');
+      check(`${language}: how the window writes the units, whole`,
+            plain(pages[0]).includes(plain(units)) && plain(pages[1]).includes(plain(units)), pages[0].slice(0, 400));
       check(`${language}: the source's row`,
             row([translation(code, 'Source'), DASH, ladder.source[1], DASH]).test(laidOut[0]), laidOut[0]);
       check('no answers on the first page', !pages[0].includes(' = '));

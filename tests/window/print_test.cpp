@@ -300,6 +300,10 @@ TEST_F(Printing, CtrlShiftPPrintsAWorksheetAndItsKey) {
         };
         EXPECT_TRUE(plain(pages[0]).contains(plain(instruction)))
             << c.language << ": " << pages[0].toStdString();
+        const QString units = QString::fromStdString(
+            i18n::tr("The window writes kΩ as K, mA as ma and mW as mw."));
+        EXPECT_TRUE(plain(pages[0]).contains(plain(units)) && plain(pages[1]).contains(plain(units)))
+            << c.language << ": " << pages[0].toStdString();
         EXPECT_FALSE(pages[0].contains(" = ")) << "the first page gives answers away";
 
         // The lesson in the window: the whole ladder as the power display
