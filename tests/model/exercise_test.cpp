@@ -123,7 +123,8 @@ TEST(Exercises, EveryBoxOfTheLessonShowsTwoDigits) {
     int worst = model::kFirstExercise;
     long double least = HUGE_VALL;
     for (int n = model::kFirstExercise; n <= model::kLastExercise; ++n) {
-        const long double smallest = smallestShownValue(allExercises()[n - model::kFirstExercise]);
+        const long double smallest =
+            smallestShownValue(allExercises()[static_cast<std::size_t>(n - model::kFirstExercise)]);
         if (smallest < least) {
             least = smallest;
             worst = n;
@@ -135,7 +136,7 @@ TEST(Exercises, EveryBoxOfTheLessonShowsTwoDigits) {
 TEST(Exercises, EveryValueInRangeAndEveryStepComputes) {
     std::set<std::string> sources, resistances;
     for (int n = model::kFirstExercise; n <= model::kLastExercise; ++n) {
-        const auto& texts = allExercises()[n - model::kFirstExercise];
+        const auto& texts = allExercises()[static_cast<std::size_t>(n - model::kFirstExercise)];
         const int source = std::stoi(texts[0]);
         ASSERT_TRUE(source >= 5 && source <= 24 && texts[0] == std::to_string(source)) << n;
         sources.insert(texts[0]);
