@@ -62,18 +62,8 @@ void TForm2::btnCompute_EOCClick(TObject*) {
     btnCompute_R_Thev->Visible = true;
 }
 
-// The resistance seen from the load's terminals with the source shorted,
-// built up from the source's end.
-void TForm2::computeThevResistance() {
-    store(circuit.ReqT1, ext(circuit.R1) + circuit.R6);
-    store(circuit.ReqT2, divide(ext(circuit.ReqT1) * circuit.R4, ext(circuit.ReqT1) + circuit.R4));
-    store(circuit.ReqT3, ext(circuit.R2) + circuit.ReqT2 + circuit.R7);
-    store(circuit.ReqT4, divide(ext(circuit.ReqT3) * circuit.R5, ext(circuit.ReqT3) + circuit.R5));
-    store(circuit.RThev, ext(circuit.R3) + circuit.ReqT4 + circuit.R8);
-}
-
 void TForm2::btnCompute_R_ThevClick(TObject*) {
-    computeThevResistance();
+    model::evaluateThevResistance(circuit);
     circuit.RThev2 = circuit.RThev;
     nmeR_Thev->Text = pattern(kEquivalentKilohms, circuit.RThev);
     nmeR_Thev2->Text = pattern(kEquivalentKilohms, circuit.RThev2);
@@ -134,7 +124,7 @@ void TForm2::btnShow_ISCClick(TObject*) {
 }
 
 void TForm2::btnCompute_R_NortClick(TObject*) {
-    computeThevResistance();
+    model::evaluateThevResistance(circuit);
     circuit.RThev2 = circuit.RThev;
     circuit.RNort = circuit.RThev;
     nmeR_Nort->Text = pattern(kEquivalentKilohms, circuit.RNort);

@@ -185,7 +185,6 @@ private:
     void selectForChange(TEdit* input, const char* prompt);
     void reduceStep(void (*equation)(model::CircuitValues&), const double& result, TEdit* box,
                     TLabel* label, const Controls& replaced, TRadioButton* next, TRadioButton* own);
-    void computeThevResistance();
 
     // The values the drawing was last given (none yet: the originals').
     std::optional<std::array<double, 10>> transferred_;

@@ -176,9 +176,9 @@ Rows ladderRows(const TForm2& f, bool answers) {
 Rows loadRows(const TForm2& f, bool answers) {
     Rows rows = {{i18n::tr(N_("The load side")), i18n::tr(N_("Value"))}};
     const std::pair<const char*, Box> values[] = {
-        {"EOC (V)", &TForm2::nmeEOC},        {"R_Thev (kΩ)", &TForm2::nmeR_Thev},
-        {"ISC (mA)", &TForm2::nmeISC},       {"R_Nort (kΩ)", &TForm2::nmeR_Nort},
-        {"E(RL) (V)", &TForm2::nmeERL2},     {"I(RL) (mA)", &TForm2::nmeIRL2},
+        {"EOC (V)", &TForm2::nmeEOC},    {"R_Thev (kΩ)", &TForm2::nmeR_Thev},
+        {"ISC (mA)", &TForm2::nmeISC},   {"R_Nort (kΩ)", &TForm2::nmeR_Nort},
+        {"E(RL) (V)", &TForm2::nmeERL2}, {"I(RL) (mA)", &TForm2::nmeIRL2},
         {"P(RL) (mW)", &TForm2::nmePRL2}};
     for (const auto& [name, box] : values) {
         rows.push_back({name, answers ? trimmed((f.*box)->Text) : std::string()});
@@ -199,13 +199,14 @@ double drawTables(SheetPage& page, double top, const Rows& ladder, const Rows& l
 }
 
 std::string titled(const char* plain, const char* numbered, std::optional<int> exercise) {
-    return exercise ? i18n::tr(numbered, {std::to_string(*exercise)}) : std::string(i18n::tr(plain));
+    return exercise ? i18n::tr(numbered, {std::to_string(*exercise)})
+                    : std::string(i18n::tr(plain));
 }
 
 SheetPage firstPage(const TForm2& f, std::optional<int> exercise) {
     SheetPage page;
-    page.push_back(text(kMargin, 10, titled(N_("Worksheet"), N_("Worksheet: exercise %1"), exercise),
-                        15, true));
+    page.push_back(text(kMargin, 10,
+                        titled(N_("Worksheet"), N_("Worksheet: exercise %1"), exercise), 15, true));
     page.push_back(text(kMargin + 150, 12,
                         std::string(i18n::tr(N_("Name:"))) + " ____________________   " +
                             i18n::tr(N_("Date:")) + " ____________",

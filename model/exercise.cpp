@@ -63,7 +63,8 @@ std::vector<double> lessonValues(const std::array<std::string, 10>& texts) {
         evaluateReq4(c);
         evaluateRT(c);
         evaluateSourceCurrent(c);
-        shown.insert(shown.end(), {c.Req2, c.Req3, c.Req4, c.RT, c.IT, stored(ext(c.IT) * c.Source)});
+        shown.insert(shown.end(),
+                     {c.Req2, c.Req3, c.Req4, c.RT, c.IT, stored(ext(c.IT) * c.Source)});
         series(c.IT, c.R1);
         series(c.IT, c.R6);
         const double eReq4 = series(c.IT, c.Req4);
@@ -87,11 +88,8 @@ std::vector<double> lessonValues(const std::array<std::string, 10>& texts) {
     open.Req2 = open.R5;
     const double eoc = reduceAndExpand(open);
     // R_Thev, from the source's end with the source shorted.
-    const double reqT1 = stored(ext(v.R1) + v.R6);
-    const double reqT2 = stored(divide(ext(reqT1) * v.R4, ext(reqT1) + v.R4));
-    const double reqT3 = stored(ext(v.R2) + reqT2 + v.R7);
-    const double reqT4 = stored(divide(ext(reqT3) * v.R5, ext(reqT3) + v.R5));
-    const double rThev = stored(ext(v.R3) + reqT4 + v.R8);
+    evaluateThevResistance(v);
+    const double rThev = v.RThev;
     shown.insert(shown.end(), {rThev, stored(ext(rThev) + v.RL)});
     series(stored(divide(eoc, ext(rThev) + v.RL)), v.RL);
     // ISC through R3 and R8; the load in parallel with R_Nort.

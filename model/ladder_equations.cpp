@@ -29,4 +29,12 @@ void evaluateSourceCurrent(CircuitValues& v) {
     v.IT = v.SourceCurrent;
 }
 
+void evaluateThevResistance(CircuitValues& v) {
+    store(v.ReqT1, ext(v.R1) + v.R6);
+    store(v.ReqT2, divide(ext(v.ReqT1) * v.R4, ext(v.ReqT1) + v.R4));
+    store(v.ReqT3, ext(v.R2) + v.ReqT2 + v.R7);
+    store(v.ReqT4, divide(ext(v.ReqT3) * v.R5, ext(v.ReqT3) + v.R5));
+    store(v.RThev, ext(v.R3) + v.ReqT4 + v.R8);
+}
+
 } // namespace model

@@ -20,5 +20,9 @@ void evaluateReq4(CircuitValues& v); // Req4 := (Req3 x R4) / (Req3 + R4)
 void evaluateRT(CircuitValues& v);   // RT := (R1 + Req4) + R6
 // SourceCurrent := Source / RT; then IT := SourceCurrent
 void evaluateSourceCurrent(CircuitValues& v);
+// The resistance seen from the load's terminals with the source shorted,
+// built up from the source's end: ReqT1 := R1 + R6, ReqT2 := ReqT1 || R4,
+// ReqT3 := (R2 + ReqT2) + R7, ReqT4 := ReqT3 || R5, RThev := (R3 + ReqT4) + R8
+void evaluateThevResistance(CircuitValues& v);
 
 } // namespace model

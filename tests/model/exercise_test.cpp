@@ -57,8 +57,8 @@ TEST(Exercises, TheSameValuesOnEveryMachine) {
               (std::array<std::string, 10>{"23", "1.5", "4.7", "2.2", "39", "6.8", "10", "47",
                                            "5.6", "3.9"}));
     EXPECT_EQ(model::exerciseTexts(99999),
-              (std::array<std::string, 10>{"9", "1.0", "8.2", "5.6", "6.8", "56", "2.2", "10", "8.2",
-                                           "2.7"}));
+              (std::array<std::string, 10>{"9", "1.0", "8.2", "5.6", "6.8", "56", "2.2", "10",
+                                           "8.2", "2.7"}));
     EXPECT_EQ(digestOfAll(), 0xd47f657948e4cf6bULL);
 }
 
@@ -76,7 +76,8 @@ long double smallestShownValue(const std::array<std::string, 10>& texts) {
     const auto parallel = [](long double a, long double b) { return a * b / (a + b); };
     long double smallest = HUGE_VALL;
     const auto element = [&smallest](long double current, long double resistance) {
-        for (const long double value : {current, current * resistance, current * current * resistance}) {
+        for (const long double value :
+             {current, current * resistance, current * current * resistance}) {
             smallest = std::min(smallest, std::fabs(value));
         }
     };
@@ -118,8 +119,9 @@ TEST(Exercises, EveryBoxOfTheLessonShowsTwoDigits) {
     // At three decimals, 0.01 is the least value with two significant digits.
     // A ladder drawn at random often falls short: the first draw from 1's
     // state would show the load's power as .000 mw.
-    EXPECT_LT(smallestShownValue({"10", "3.9", "3.3", "8.2", "5.6", "4.7", "56", "56", "1.0", "68"}),
-              0.0005L);
+    EXPECT_LT(
+        smallestShownValue({"10", "3.9", "3.3", "8.2", "5.6", "4.7", "56", "56", "1.0", "68"}),
+        0.0005L);
     int worst = model::kFirstExercise;
     long double least = HUGE_VALL;
     for (int n = model::kFirstExercise; n <= model::kLastExercise; ++n) {

@@ -20,8 +20,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -300,21 +300,25 @@ TEST_F(Printing, CtrlShiftPPrintsAWorksheetAndItsKey) {
         };
         EXPECT_TRUE(plain(pages[0]).contains(plain(instruction)))
             << c.language << ": " << pages[0].toStdString();
-        const QString units = QString::fromStdString(
-            i18n::tr("The window writes kΩ as K, mA as ma and mW as mw."));
-        EXPECT_TRUE(plain(pages[0]).contains(plain(units)) && plain(pages[1]).contains(plain(units)))
+        const QString units =
+            QString::fromStdString(i18n::tr("The window writes kΩ as K, mA as ma and mW as mw."));
+        EXPECT_TRUE(plain(pages[0]).contains(plain(units)) &&
+                    plain(pages[1]).contains(plain(units)))
             << c.language << ": " << pages[0].toStdString();
         EXPECT_FALSE(pages[0].contains(" = ")) << "the first page gives answers away";
 
         // The lesson in the window: the whole ladder as the power display
         // leaves it, then the load side.
         const std::vector<vcl::TRadioButton*> steps = {
-            f->btnTransfer,        f->btnCompute_Req1,       f->btnCompute_Req2,
-            f->btnCompute_Req3,    f->btnCompute_Req4,       f->btnCompute_RT,
-            f->btnExpand_RT,       f->btnSeparate_Req3_from_R4, f->btnExpand_Req3,
-            f->btnSeparate_Req1_from_R5, f->btnExpand_Req1,  f->btnShow_Power_Values,
-            f->btnCompute_EOC,     f->btnCompute_R_Thev,     f->btnComputeRL_Values,
-            f->btnShow_ISC,        f->btnCompute_R_Nort,     f->btnCompute_Nort_RL_Values};
+            f->btnTransfer,         f->btnCompute_Req1,
+            f->btnCompute_Req2,     f->btnCompute_Req3,
+            f->btnCompute_Req4,     f->btnCompute_RT,
+            f->btnExpand_RT,        f->btnSeparate_Req3_from_R4,
+            f->btnExpand_Req3,      f->btnSeparate_Req1_from_R5,
+            f->btnExpand_Req1,      f->btnShow_Power_Values,
+            f->btnCompute_EOC,      f->btnCompute_R_Thev,
+            f->btnComputeRL_Values, f->btnShow_ISC,
+            f->btnCompute_R_Nort,   f->btnCompute_Nort_RL_Values};
         std::vector<std::vector<std::string>> rows;
         for (vcl::TRadioButton* step : steps) {
             click(step);
@@ -326,10 +330,14 @@ TEST_F(Printing, CtrlShiftPPrintsAWorksheetAndItsKey) {
                 return value.substr(0, value.find(' '));
             };
             const std::vector<std::array<vcl::TEdit*, 4>> elements = {
-                {f->nmeR1, f->nmeER1, f->nmeIR1, f->nmePR1}, {f->nmeR2, f->nmeER2, f->nmeIR2, f->nmePR2},
-                {f->nmeR3, f->nmeER3, f->nmeIR3, f->nmePR3}, {f->nmeR4, f->nmeER4, f->nmeIR4, f->nmePR4},
-                {f->nmeR5, f->nmeER5, f->nmeIR5, f->nmePR5}, {f->nmeR6, f->nmeER6, f->nmeIR6, f->nmePR6},
-                {f->nmeR7, f->nmeER7, f->nmeIR7, f->nmePR7}, {f->nmeR8, f->nmeER8, f->nmeIR8, f->nmePR8},
+                {f->nmeR1, f->nmeER1, f->nmeIR1, f->nmePR1},
+                {f->nmeR2, f->nmeER2, f->nmeIR2, f->nmePR2},
+                {f->nmeR3, f->nmeER3, f->nmeIR3, f->nmePR3},
+                {f->nmeR4, f->nmeER4, f->nmeIR4, f->nmePR4},
+                {f->nmeR5, f->nmeER5, f->nmeIR5, f->nmePR5},
+                {f->nmeR6, f->nmeER6, f->nmeIR6, f->nmePR6},
+                {f->nmeR7, f->nmeER7, f->nmeIR7, f->nmePR7},
+                {f->nmeR8, f->nmeER8, f->nmeIR8, f->nmePR8},
                 {f->nmeRL, f->nmeERL, f->nmeIRL, f->nmePRL}};
             for (std::size_t i = 0; i < elements.size(); ++i) {
                 const auto& [r, v, current, p] = elements[i];
@@ -337,8 +345,10 @@ TEST_F(Printing, CtrlShiftPPrintsAWorksheetAndItsKey) {
                                 shown(current), shown(p)});
             }
             const std::vector<std::array<vcl::TEdit*, 3>> equivalents = {
-                {f->nmeReq1, f->nmeEReq1, f->nmeIReq1}, {f->nmeReq2, f->nmeEReq2, f->nmeIReq2},
-                {f->nmeReq3, f->nmeEReq3, f->nmeIReq3}, {f->nmeReq4, f->nmeEReq4, f->nmeIReq4}};
+                {f->nmeReq1, f->nmeEReq1, f->nmeIReq1},
+                {f->nmeReq2, f->nmeEReq2, f->nmeIReq2},
+                {f->nmeReq3, f->nmeEReq3, f->nmeIReq3},
+                {f->nmeReq4, f->nmeEReq4, f->nmeIReq4}};
             for (std::size_t i = 0; i < equivalents.size(); ++i) {
                 const auto& [r, v, current] = equivalents[i];
                 rows.push_back({"R(eq" + std::to_string(i + 1) + ")", shown(r), shown(v),
@@ -349,26 +359,33 @@ TEST_F(Printing, CtrlShiftPPrintsAWorksheetAndItsKey) {
                             shown(f->nmeSourceCurrent), "\u2014"});
         }
         const std::pair<const char*, vcl::TEdit*> load[] = {
-            {"EOC (V)", f->nmeEOC},    {"R_Thev (kΩ)", f->nmeR_Thev}, {"ISC (mA)", f->nmeISC},
-            {"R_Nort (kΩ)", f->nmeR_Nort}, {"E(RL) (V)", f->nmeERL2}, {"I(RL) (mA)", f->nmeIRL2},
+            {"EOC (V)", f->nmeEOC},    {"R_Thev (kΩ)", f->nmeR_Thev},
+            {"ISC (mA)", f->nmeISC},   {"R_Nort (kΩ)", f->nmeR_Nort},
+            {"E(RL) (V)", f->nmeERL2}, {"I(RL) (mA)", f->nmeIRL2},
             {"P(RL) (mW)", f->nmePRL2}};
         for (const auto& [name, box] : load) {
             rows.push_back({name, shown(box)});
         }
         // The worksheet: the source's row with its voltage, nothing to fill in
         // given away; the key: every cell as the window showed it.
-        EXPECT_TRUE(row({i18n::tr("Source"), "\u2014", rows[14][2], "\u2014"}).match(laidOut[0]).hasMatch())
-            << c.language << ": no source row on the worksheet\n" << laidOut[0].toStdString();
+        EXPECT_TRUE(
+            row({i18n::tr("Source"), "\u2014", rows[14][2], "\u2014"}).match(laidOut[0]).hasMatch())
+            << c.language << ": no source row on the worksheet\n"
+            << laidOut[0].toStdString();
         for (const auto& cells : rows) {
             EXPECT_TRUE(row(cells).match(laidOut[1]).hasMatch())
-                << c.language << ": not in the key's table: " << QStringList([&] {
+                << c.language << ": not in the key's table: "
+                << QStringList([&] {
                        QStringList all;
                        for (const std::string& cell : cells) {
                            all << QString::fromStdString(cell);
                        }
                        return all;
-                   }()).join(" | ").toStdString()
-                << "\n" << laidOut[1].toStdString();
+                   }())
+                       .join(" | ")
+                       .toStdString()
+                << "\n"
+                << laidOut[1].toStdString();
         }
 
         // Then the window's own working after the lesson, line by line.
