@@ -29,12 +29,15 @@ target_compile_options(ladder_page PRIVATE -Oz -flto)
 target_link_options(ladder_page PRIVATE ${LADDER_PAGE_LINK_OPTIONS} -sENVIRONMENT=web)
 set_target_properties(ladder_page PROPERTIES OUTPUT_NAME ladder SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${LADDER_WEB_DIR})
-# Its script with short names (the page loads it on every first visit).
+# Its script with short names and compressed (the page loads it on every
+# first visit), by Debian's Terser (node-terser), as the page's own scripts.
 find_program(NODE node REQUIRED)
+find_path(LADDER_NODE_MODULES terser/package.json PATHS /usr/share/nodejs NO_DEFAULT_PATH
+          NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 add_custom_command(TARGET ladder_page POST_BUILD
-    COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/packaging/web/shorten_names.js
-            ${EMSCRIPTEN_ROOT_PATH}/third_party/terser/terser.js $<TARGET_FILE:ladder_page>
-    COMMENT "Shortening the names in the page's program")
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${LADDER_NODE_MODULES}
+            ${NODE} ${PROJECT_SOURCE_DIR}/packaging/web/shorten_names.js $<TARGET_FILE:ladder_page>
+    COMMENT "Shortening the page's program")
 
 # The same program with its WebAssembly inside the script: what the page
 # loads when opened from a folder, where browsers fetch no file beside it;
@@ -70,7 +73,7 @@ list(TRANSFORM page_inputs PREPEND ${LADDER_WEB_DIR}/)
 list(APPEND page_inputs ${PROJECT_SOURCE_DIR}/packaging/web/page.js)
 add_custom_command(OUTPUT ${LADDER_WEB_DIR}/index.html ${LADDER_WEB_DIR}/service-worker.js
                           ${LADDER_WEB_DIR}/page.js
-    COMMAND ${CMAKE_COMMAND} -E env LADDER_TERSER=${EMSCRIPTEN_ROOT_PATH}/third_party/terser/terser.js
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${LADDER_NODE_MODULES}
             ${NODE} ${PROJECT_SOURCE_DIR}/packaging/web/make_page.js
             $<TARGET_FILE:ladder_page_file> ${CMAKE_BINARY_DIR}/index.in.html ${LADDER_WEB_DIR}
             ${PROJECT_VERSION} ${LADDER_CATALOGUE_TEXTS} en ${LADDER_LANGUAGES}

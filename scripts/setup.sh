@@ -14,7 +14,7 @@ packages=(g++ cmake ninja-build pkg-config dpkg-dev qt6-base-dev qt6-qpa-plugins
           g++-aarch64-linux-gnu qemu-user
           emscripten chromium firefox-esr
           g++-mingw-w64-x86-64-posix wine wine64 lintian poppler-utils
-          libreoffice-calc-nogui xclip locales)
+          libreoffice-calc-nogui xclip locales node-terser)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

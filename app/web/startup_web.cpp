@@ -27,8 +27,8 @@ val byId(const char* id) {
 
 // The page's own texts in the window's language: its title, the line under
 // the window (with the licence's link where the translation puts it), the
-// page shown after EXIT, the hint to turn a phone, what to do where the
-// program cannot run, and the working's links and panel.
+// page shown after EXIT, what to do where the program cannot run, the
+// working's links and panel, and the bar of the next step on a phone.
 void translatePage() {
     std::string tag = i18n::language();
     for (char& c : tag) {
@@ -47,9 +47,6 @@ void translatePage() {
     byId("aboutAfter").set("textContent", link == std::string::npos ? "" : about.substr(link + 2));
     byId("endedText").set("textContent", std::string(i18n::tr(N_("The program has ended."))));
     byId("again").set("textContent", std::string(i18n::tr(N_("Start it again"))));
-    byId("turnHint")
-        .set("textContent",
-             std::string(i18n::tr(N_("Turn the phone sideways for a larger window."))));
     byId("valuesLink").set("textContent", std::string(i18n::tr(N_("Link to these values"))));
     byId("valuesLink")["dataset"].set("copied", std::string(i18n::tr(N_("Link copied"))));
     byId("guideLink").set("textContent", std::string(i18n::tr(N_("How to use"))));
@@ -63,6 +60,10 @@ void translatePage() {
         {"workingTitle", N_("Working")},
         {"workingCopy", N_("Copy")},
         {"workingClose", N_("Close")},
+        {"barTitle", N_("Next step")},
+        {"barCheck", N_("Check")},
+        {"barShowMe", N_("Show me")},
+        {"barWhole", N_("Whole window")},
     };
     for (const auto& [id, text] : working) {
         byId(id).set("textContent", std::string(i18n::tr(text)));

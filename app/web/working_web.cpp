@@ -84,13 +84,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ladderResults(bool file) {
 }
 
 // Practice from the page: 0 the link (on or off), 1 Enter (check the answers),
-// 2 Escape (show the step), 3 Tab and 4 Shift+Tab (round the open boxes).
-// The keys act, and return true, only while a step waits for the student's
-// answers.
+// 2 Escape (show the step), 3 Tab and 4 Shift+Tab (round the open boxes),
+// 5 whether a step waits (the bar of the next step asks). The keys act, and
+// return true, only while a step waits for the student's answers.
 extern "C" EMSCRIPTEN_KEEPALIVE bool ladderPractice(int command) {
     TForm2& form = *Form2;
     if (command != 0 && !form.practice.waiting()) {
         return false;
+    }
+    if (command == 5) {
+        return true;
     }
     vcl::Application->HandleUserEvent([&form, command] {
         if (command == 0) {

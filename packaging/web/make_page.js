@@ -14,7 +14,7 @@ const crypto = require('crypto');
 const {execFileSync} = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const vm = require('vm');
+const {minify} = require('terser');
 
 // --- The stand-in document: what the program's backend calls, no more. ---
 
@@ -168,19 +168,11 @@ function formHtml(state) {
 }
 
 // A script with short names inside its functions (its own globals, which
-// the program and the page call, keep theirs), without comments and blanks:
-// by the JavaScript parser and name mangler that comes with the WebAssembly
-// compiler (Terser, its path in LADDER_TERSER), as the program's script.
-function shortened(text) {
-  const terser = vm.createContext({exports: {}, console, source: text});
-  vm.runInContext(fs.readFileSync(process.env.LADDER_TERSER, 'utf8'), terser);
-  return vm.runInContext(`(() => {
-    const tree = parse(source);
-    tree.figure_out_scope();
-    tree.compute_char_frequency();
-    tree.mangle_names({});
-    return tree.print_to_string({});
-  })()`, terser) + '\n';
+// the program and the page call, keep theirs), compressed, without comments
+// and blanks: by Terser (Debian's node-terser, found through NODE_PATH), as
+// the program's script.
+async function shortened(text) {
+  return (await minify(text, {compress: {passes: 2}, mangle: true})).code + '\n';
 }
 
 // A style sheet or script without its comments (/* ... */, and // where a
@@ -189,6 +181,13 @@ function shortened(text) {
 function withoutComments(text) {
   return text.replace(/\/\*[^]*?\*\//g, '').split('\n').map((line) => line.trim())
     .filter((line) => line && !line.startsWith('//')).join('\n') + '\n';
+}
+
+// The style sheet without its comments and the blanks around its braces,
+// colons, semicolons, commas and child selectors.
+function compactStyle(text) {
+  return withoutComments(text).replace(/\s+/g, ' ').replace(/\s*([{};,>])\s*/g, '$1')
+    .replace(/;}/g, '}').replace(/: /g, ':').trim() + '\n';
 }
 
 // The page's content security policy: scripts only from the page's own
@@ -224,7 +223,7 @@ function commaLanguages() {
     .formatToParts(1.5).find((part) => part.type === 'decimal').value === ',');
 }
 
-function main() {
+async function main() {
   const [program, template, folder, version, catalogues, ...languages] = process.argv.slice(2);
   const texts = JSON.parse(fs.readFileSync(catalogues, 'utf8'));
   const states = languages.map((language) => JSON.parse(execFileSync(
@@ -259,9 +258,10 @@ function main() {
   // The style inside the page: nothing to wait for before the first paint.
   // The comments of the style and the scripts stay in their sources.
   page = page.replace('<link rel="stylesheet" href="ladder.css">',
-                      `<style>\n${withoutComments(fs.readFileSync(path.join(__dirname, 'ladder.css'), 'utf8'))}</style>`)
-    .replace(/(<script>)([^]*?)(<\/script>)/g, (_, open, script, close) => open + shortened(script) + close);
-  fs.writeFileSync(path.join(folder, 'page.js'), shortened(fs.readFileSync(path.join(__dirname, 'page.js'), 'utf8')));
+                      `<style>\n${compactStyle(fs.readFileSync(path.join(__dirname, 'ladder.css'), 'utf8'))}</style>`);
+  const scripts = await Promise.all([...page.matchAll(/<script>([^]*?)<\/script>/g)].map((m) => shortened(m[1])));
+  page = page.replace(/(<script>)([^]*?)(<\/script>)/g, (_, open, script, close) => open + scripts.shift() + close);
+  fs.writeFileSync(path.join(folder, 'page.js'), await shortened(fs.readFileSync(path.join(__dirname, 'page.js'), 'utf8')));
   for (const [id, text] of Object.entries(english.texts)) {
     page = page.replace(new RegExp(`(id="${id}"[^>]*>)[^<]*`), (_, open) => open + escapeText(text));
   }
@@ -287,5 +287,8 @@ if (process.argv[2] === '--start-state') {
   const texts = JSON.parse(fs.readFileSync(process.argv[5], 'utf8'))[process.argv[4]];
   startState(process.argv[3], process.argv[4], texts && {code: process.argv[4], entries: texts});
 } else {
-  main();
+  main().catch((error) => {
+    console.error(error);
+    process.exit(1);
+  });
 }

@@ -336,15 +336,20 @@ const ladderBoxes = () => Array.from(document.querySelectorAll('#form input.edit
 for (const type of ['click', 'keydown']) {
   document.addEventListener(type, (event) => {
     const control = event.target.closest && event.target.closest('#form > [id]');
-    if (!control || (type === 'keydown' && !['Enter', 'Escape', ' '].includes(event.key))) return;
-    const before = ladderBoxes();
-    setTimeout(() => {
-      ladderStep.control = control;
-      ladderStep.boxes = before.filter(([box, was]) => box.isConnected &&
-                                       box.value + box.closest('#form > *').style.display !== was).map(([box]) => box);
-      ladderPlaceSheet();
-    });
+    if (control && (type === 'click' || ['Enter', 'Escape', ' '].includes(event.key))) ladderStepRuns(control);
   }, true);
+}
+// (action: what runs the step, where not the event itself.)
+function ladderStepRuns(control, action) {
+  const before = ladderBoxes(), lines = ladderWorkingText;
+  if (action) action();
+  setTimeout(() => {
+    ladderStep.control = control;
+    ladderStep.boxes = before.filter(([box, was]) => box.isConnected &&
+                                     box.value + box.closest('#form > *').style.display !== was).map(([box]) => box);
+    ladderPlaceSheet();
+    ladderFollow(control, lines);
+  });
 }
 window.addEventListener('scrollend', () => ladderPlaceSheet());
 function ladderPlaceSheet() {
@@ -354,7 +359,9 @@ function ladderPlaceSheet() {
     .filter(([element]) => element && element.isConnected && !panel.contains(element) && element.getClientRects().length)
     .map(([element, weight]) => [element.getBoundingClientRect(), weight]);
   const across = (from, to, low, high) => Math.max(0, Math.min(to, high) - Math.max(from, low));
-  const width = document.documentElement.clientWidth, height = document.documentElement.clientHeight;
+  const bar = document.getElementById('stepBar');
+  const width = document.documentElement.clientWidth,
+        height = document.documentElement.clientHeight - (bar.hidden ? 0 : bar.offsetHeight);
   const phone = width < 640;
   let best = null;
   for (const share of [0.45, 0.35, 0.25]) {
@@ -422,7 +429,9 @@ for (const [id, action] of Object.entries(ladderLinks)) {
 document.addEventListener('keydown', (event) => {
   const panel = document.getElementById('workingPanel');
   const inPanel = panel.contains(document.activeElement);
-  if (event.key === 'F2') {
+  if (event.key === 'Escape' && document.documentElement.classList.contains('whole')) {
+    ladderWhole(false);
+  } else if (event.key === 'F2') {
     event.preventDefault();
     ladderShowWorking(panel.hidden || !inPanel ? true : false);
     if (!panel.hidden && !inPanel) document.getElementById('working').focus();
@@ -443,6 +452,138 @@ document.addEventListener('keydown', (event) => {
     ladderLinks.copyResultsLink();
   }
 });
+
+// A screen the window does not fit whole (a phone): the view follows the
+// lesson, and the next step is at hand. After each step the page glides to
+// the boxes it filled or showed (the first in reading order, and as many
+// more as fit), clear of the bar along the bottom edge; the bar holds the
+// step the window revealed, as a large button that runs the window's own
+// (or, while a practice step waits, Check and Show me), "Whole window", and
+// where the screen has room the lines the step added to the working.
+// Where the keyboard goes after a step is the step the window revealed; the
+// lesson goes on from the powers to the Thevenin chain, and from it to the
+// Norton chain.
+let ladderBarStep = 'btnTransfer', ladderBarLines = '';
+const ladderLessonGoesOn = {btnShow_Power_Values: 'btnCompute_EOC', btnComputeRL_Values: 'btnShow_ISC'};
+const ladderInput = (control) => control && (control.dataset.control !== undefined ? control
+                                                                              : control.querySelector('[data-control]'));
+function ladderUsable(id) {
+  const control = id && document.getElementById(id), input = ladderInput(control);
+  return input && !input.disabled && control.checkVisibility() ? control : null;
+}
+function ladderFollow(control, lines) {
+  // (Show me opens the working, which keeps where the keyboard was.)
+  const working = document.getElementById('workingPanel').contains(document.activeElement);
+  const keyboard = working ? focusBeforeWorking : document.activeElement;
+  const focused = keyboard && keyboard.closest && keyboard.closest('#form > .option');
+  const ran = control && control.id;
+  ladderBarStep = [focused && focused !== control && focused.id, ladderLessonGoesOn[ran],
+                   ladderBarStep !== ran && ladderBarStep].find(ladderUsable) || '';
+  if (ladderWorkingText !== lines) {
+    ladderBarLines = ladderWorkingText.startsWith(lines) ? ladderWorkingText.slice(lines.length).trim() : '';
+  }
+  const bar = document.getElementById('stepBar');
+  if (bar.hidden) return;
+  ladderShowBar();
+  if (!document.documentElement.classList.contains('whole')) ladderGlide(bar.getBoundingClientRect().top);
+}
+function ladderShowBar() {
+  const waiting = ladderRunning && Module._ladderPractice(5);
+  const control = ladderUsable(ladderBarStep), step = document.getElementById('barStep');
+  step.hidden = waiting || !control;
+  if (control) step.textContent = control.textContent.trim();
+  document.getElementById('barCheck').hidden = document.getElementById('barShowMe').hidden = !waiting;
+  document.getElementById('stepNews').textContent = ladderBarLines;
+}
+// The bar along the bottom edge, and the room below the line under the
+// window that lets the page scroll both above it; on a tall screen (an
+// upright phone) it takes the whole of the screen below them, with the
+// step's working. Its height, or 0 where the window fits whole.
+function ladderPlaceBar(small, windowHeight) {
+  const bar = document.getElementById('stepBar'), about = document.getElementById('about');
+  bar.hidden = !small || document.getElementById('area').hidden;
+  if (bar.hidden) return 0;
+  const spare = window.innerHeight - windowHeight - about.offsetHeight;
+  const news = document.getElementById('stepNews');
+  news.hidden = spare < document.getElementById('barRow').offsetHeight + 48; // room for a few lines
+  bar.style.height = news.hidden ? '' : spare + 'px';
+  ladderShowBar();
+  const room = document.getElementById('barRoom');
+  room.style.top = windowHeight + about.offsetHeight + 'px';
+  room.style.height = bar.offsetHeight + 'px';
+  return bar.offsetHeight;
+}
+// The scroll that shows the step's boxes above the bar (barTop) with no box
+// of the step under the bar, nearest to the middle of the screen; none where
+// they are in view already.
+function ladderGlide(barTop) {
+  const rects = ladderStep.boxes.filter((box) => box.checkVisibility()).map((box) => box.getBoundingClientRect());
+  if (!rects.length) return;
+  const view = window.visualViewport, margin = 8;
+  const left = view.offsetLeft + margin, width = view.width - 2 * margin;
+  const top = view.offsetTop + margin, height = Math.min(view.offsetTop + view.height, barTop) - margin - top;
+  let shown = rects[0];
+  for (const r of rects.slice(1)) {
+    const both = {left: Math.min(shown.left, r.left), top: Math.min(shown.top, r.top),
+                  right: Math.max(shown.right, r.right), bottom: Math.max(shown.bottom, r.bottom)};
+    if (both.right - both.left <= width && both.bottom - both.top <= height) shown = both;
+  }
+  const body = document.body;
+  const along = (low, high, from, room, scrolled, most) => {
+    const clamp = (d) => Math.max(-scrolled, Math.min(most - scrolled, d));
+    return low >= from && high <= from + room ? 0 : clamp((low + high - room) / 2 - from);
+  };
+  const dx = along(shown.left, shown.right, left, width, body.scrollLeft, body.scrollWidth - body.clientWidth);
+  const lowest = body.scrollHeight - body.clientHeight;
+  // Vertically: the middle, else the first place from there that leaves
+  // every box of the step wholly above the bar or below the screen.
+  const middle = along(shown.top, shown.bottom, top, height, body.scrollTop, lowest);
+  const covers = (d) => rects.some((r) => r.bottom - d > barTop && r.top - d < window.innerHeight);
+  const places = [middle, ...rects.flatMap((r) => [r.bottom + margin - barTop, r.top - window.innerHeight])]
+    .filter((d) => d >= -body.scrollTop && d <= lowest - body.scrollTop &&
+                   shown.top - d >= top - margin && shown.bottom - d <= top + height + margin && !covers(d))
+    .sort((a, b) => Math.abs(a - middle) - Math.abs(b - middle));
+  const dy = places.length ? places[0] : middle;
+  if (dx || dy) {
+    body.scrollBy({left: dx, top: dy,
+                   behavior: matchMedia('(prefers-reduced-motion: reduce)').matches ? 'instant' : 'smooth'});
+  }
+}
+// "Whole window" (or a double tap on the page's background): the whole
+// window fitted to the screen above the bar; a tap anywhere (or Escape)
+// returns to the student's place, and runs nothing.
+let ladderPlace = [0, 0];
+function ladderWhole(on) {
+  const html = document.documentElement;
+  if (on === html.classList.contains('whole')) return;
+  if (on) ladderPlace = [document.body.scrollLeft, document.body.scrollTop];
+  html.classList.toggle('whole', on);
+  document.getElementById('barWhole').setAttribute('aria-pressed', String(on));
+  ladderFit();
+  if (!on) document.body.scrollTo(...ladderPlace);
+}
+window.addEventListener('click', (event) => {
+  if (!document.documentElement.classList.contains('whole')) return;
+  event.preventDefault();
+  event.stopImmediatePropagation();
+  ladderWhole(false);
+}, true);
+document.addEventListener('dblclick', (event) => {
+  if (!document.getElementById('stepBar').hidden &&
+      !event.target.closest('#form > *, #about, #stepBar, #workingPanel, dialog')) ladderWhole(true);
+});
+const ladderBarActions = {
+  barStep() {
+    const input = ladderInput(ladderUsable(ladderBarStep));
+    if (!input) return;
+    input.focus({preventScroll: true}); // as Space on it: the keyboard goes on from there
+    input.click();
+  },
+  barCheck: () => ladderStepRuns(null, () => Module._ladderPractice(1)),
+  barShowMe: () => ladderStepRuns(null, () => Module._ladderPractice(2)),
+  barWhole: () => ladderWhole(true),
+};
+for (const [id, action] of Object.entries(ladderBarActions)) document.getElementById(id).addEventListener('click', action);
 
 // The program could not start (a browser that refuses to run it from a
 // folder, or a file missing): the page says what to do instead.

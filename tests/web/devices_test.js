@@ -129,11 +129,26 @@ async function checkFingertips(page, where) {
   await cdp.detach();
 }
 
+// A tap on a control, and the page's glide to what it showed.
 async function tap(page, id) {
   await page.$eval('#' + id, (e) => e.scrollIntoView({block: 'center', inline: 'center'}));
   const box = await (await page.$('#' + id)).boundingBox();
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  await still(page);
 }
+
+// Until the page stands still (five frames on end at the same place).
+const still = (page) => page.evaluate(() => new Promise((resolve) => {
+  let last = '', same = 0;
+  const look = () => {
+    const now = `${document.body.scrollLeft},${document.body.scrollTop}`;
+    same = now === last ? same + 1 : 0;
+    last = now;
+    if (same >= 5) resolve();
+    else requestAnimationFrame(look);
+  };
+  look();
+}));
 
 report(async () => {
   const server = await serve(path.resolve(process.argv[2]));
@@ -157,7 +172,6 @@ report(async () => {
         document.body.scrollTo(0, 0);
         return {fit, minimum: ladderMinimumScale, scale: start.width / form.offsetWidth,
                 start: start.toJSON(), end: end.toJSON(), footer: footer.toJSON(),
-                hint: document.getElementById('turnHint').checkVisibility(),
                 layoutWidth: document.documentElement.scrollWidth, zoom: visualViewport.scale};
       });
       expect(`${name}: the page as wide as the screen`, seen.layoutWidth, width);
@@ -175,7 +189,6 @@ report(async () => {
         check(`${name}: the line under the window`, seen.footer.top >= seen.end.bottom - 0.5 &&
               seen.footer.bottom <= height + 0.5, JSON.stringify(seen.footer));
       }
-      expect(`${name}: no hint to turn the screen`, seen.hint, false);
       if (process.argv[3]) {
         await page.screenshot({path: path.join(process.argv[3], `${name.replace(/\W+/g, '-')}.png`)});
       }

@@ -43,7 +43,7 @@ const pageTexts = (page) => page.evaluate(() => ({
   title: document.title, lang: document.documentElement.lang,
   label: document.getElementById('form').getAttribute('aria-label'),
   about: document.getElementById('about').textContent.replace(/\s+/g, ' ').trim(),
-  hint: document.getElementById('turnHint').textContent,
+  bar: ['barTitle', 'barCheck', 'barShowMe', 'barWhole'].map((id) => document.getElementById(id).textContent),
 }));
 const value = (page, id) => page.$eval('#' + id, (e) => e.value);
 
