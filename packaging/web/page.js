@@ -560,7 +560,7 @@ function ladderWhole(on) {
   html.classList.toggle('whole', on);
   document.getElementById('barWhole').setAttribute('aria-pressed', String(on));
   ladderFit();
-  if (!on) document.body.scrollTo(...ladderPlace);
+  document.body.scrollTo(...(on ? [0, 0] : ladderPlace));
 }
 window.addEventListener('click', (event) => {
   if (!document.documentElement.classList.contains('whole')) return;

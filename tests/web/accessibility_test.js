@@ -13,7 +13,6 @@
 // Firefox has no DevTools protocol, so the accessibility tree is read in
 // Chromium only; everything else runs in both.
 'use strict';
-const fs = require('fs');
 const {readPng} = require('../lib/png.js');
 const path = require('path');
 const which = process.argv[3] || 'chromium';
@@ -28,8 +27,8 @@ require('./prepared.js').requirePrepared(path.resolve(process.argv[2]),
 const {serve, launch, openProgram} = require('./browser.js');
 const {failures, expect, check, report} = require('../lib/checks.js');
 const {pageDriver} = require('./page_driver.js');
+const {audit: auditPage} = require('./axe_audit.js');
 
-const TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
 // The analysis after Compute ALL Values: the powers and the Thevenin chain.
 const POWERS_AND_THEVENIN = ['btnShow_Power_Values', 'btnCompute_EOC', 'btnCompute_R_Thev', 'btnComputeRL_Values'];
 const WINDOW = {x: 0, y: 0, width: 1400, height: 800};
@@ -67,25 +66,8 @@ const contrast = (a, b) => {
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const frame = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 
-// axe-core over the whole page, every rule of the tags, none left out.
-async function audit(page, state) {
-  if (!(await page.evaluate(() => typeof axe !== 'undefined'))) {
-    // Run by the browser's automation, as a tester's console runs it: the
-    // page's content security policy rightly refuses a script tag of it.
-    await page.evaluate(fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
-  }
-  const result = await page.evaluate(async (tags) => {
-    const r = await axe.run(document, {runOnly: {type: 'tag', values: tags}, resultTypes: ['violations']});
-    return {version: axe.version, passes: r.passes.map((p) => p.id),
-            violations: r.violations.map((v) => `${v.id} (${v.nodes.length}): ` +
-              v.nodes.map((n) => n.target.join(' ')).join(', '))};
-  }, TAGS);
-  console.log(`${which}, ${state}: axe ${result.version}, ${result.violations.length} rules violated, ` +
-              `${result.passes.length} rules passed`);
-  for (const violation of result.violations) failures.push(`axe, ${state}: ${violation}`);
-  check(`axe, ${state}: some rules applied`, result.passes.length > 0);
-  return result;
-}
+// axe-core over the whole page (axe_audit.js), named with the browser.
+const audit = (page, state) => auditPage(page, `${which}, ${state}`);
 
 // The option buttons' and the check box's targets: over their whole row, at
 // least 24 x 24 window pixels, and 24 x 24 CSS pixels on the screen however
