@@ -8,5 +8,6 @@ set(LADDER_RELEASE_NOTES
     "Every step's working, practice that asks first, results to copy or save"
     "Exercises: every value shows two digits; the same N gives new values"
     "Worksheets with their answer key, in six languages"
+    "On a phone the page follows each step; the next step waits in a bar"
     "One exact arithmetic on every processor: desktop, web and Windows")
 set(LADDER_MAINTAINER "The Ladder Circuit developers <ladder-circuit@users.noreply.github.com>")

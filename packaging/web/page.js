@@ -328,7 +328,7 @@ function ladderWorking(text) {
 }
 // The step the student is at: the control they last used in the window and
 // the boxes that this filled, emptied, showed or hid. A sheet over the window
-// keeps off them and off the keyboard's place, as large as it can (on a
+// keeps off them, off the keyboard's place and off the next step, as large as it can (on a
 // phone as wide as the screen), nearest the bottom right.
 const ladderStep = {control: null, boxes: []};
 const ladderBoxes = () => Array.from(document.querySelectorAll('#form input.edit'),
@@ -347,15 +347,21 @@ function ladderStepRuns(control, action) {
     ladderStep.control = control;
     ladderStep.boxes = before.filter(([box, was]) => box.isConnected &&
                                      box.value + box.closest('#form > *').style.display !== was).map(([box]) => box);
-    ladderPlaceSheet();
     ladderFollow(control, lines);
+    ladderPlaceSheet();
   });
 }
-window.addEventListener('scrollend', () => ladderPlaceSheet());
+// (The page scrolls in its body: its scrollend reaches the document's capture.)
+document.addEventListener('scrollend', () => ladderPlaceSheet(), true);
+// The line under the window stays on the screen as the page scrolls sideways.
+document.body.addEventListener('scroll', () => {
+  document.getElementById('about').style.transform = `translateX(${document.body.scrollLeft}px)`;
+});
 function ladderPlaceSheet() {
   const panel = document.getElementById('workingPanel');
   if (panel.hidden || panel.className !== 'sheet') return;
-  const avoid = [[ladderStep.control, 99], [document.activeElement, 99], ...ladderStep.boxes.map((box) => [box, 1])]
+  const avoid = [[ladderStep.control, 99], [document.activeElement, 99], [document.getElementById(ladderBarStep), 99],
+                 ...ladderStep.boxes.map((box) => [box, 1])]
     .filter(([element]) => element && element.isConnected && !panel.contains(element) && element.getClientRects().length)
     .map(([element, weight]) => [element.getBoundingClientRect(), weight]);
   const across = (from, to, low, high) => Math.max(0, Math.min(to, high) - Math.max(from, low));
@@ -502,6 +508,7 @@ function ladderShowBar() {
 function ladderPlaceBar(small, windowHeight) {
   const bar = document.getElementById('stepBar'), about = document.getElementById('about');
   bar.hidden = !small || document.getElementById('area').hidden;
+  document.body.style.scrollPaddingBottom = '';
   if (bar.hidden) return 0;
   const spare = window.innerHeight - windowHeight - about.offsetHeight;
   const news = document.getElementById('stepNews');
@@ -511,6 +518,8 @@ function ladderPlaceBar(small, windowHeight) {
   const room = document.getElementById('barRoom');
   room.style.top = windowHeight + about.offsetHeight + 'px';
   room.style.height = bar.offsetHeight + 'px';
+  // (What the browser brings into view, the keyboard's place too, it brings above the bar.)
+  document.body.style.scrollPaddingBottom = bar.offsetHeight + 'px';
   return bar.offsetHeight;
 }
 // The scroll that shows the step's boxes above the bar (barTop) with no box

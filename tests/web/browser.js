@@ -66,4 +66,18 @@ async function openProgram(browser, url, language = 'en-US') {
   return page;
 }
 
-module.exports = {serve, launch, openProgram};
+// Until the page stands still (five frames on end at the same place): where
+// the window does not fit whole, the page glides to each step's results.
+const still = (page) => page.evaluate(() => new Promise((resolve) => {
+  let last = '', same = 0;
+  const look = () => {
+    const now = `${document.body.scrollLeft},${document.body.scrollTop}`;
+    same = now === last ? same + 1 : 0;
+    last = now;
+    if (same >= 5) resolve();
+    else requestAnimationFrame(look);
+  };
+  look();
+}));
+
+module.exports = {serve, launch, openProgram, still};

@@ -9,7 +9,7 @@
 'use strict';
 const path = require('path');
 require('./prepared.js').requirePrepared(path.resolve(process.argv[2]));
-const {serve, launch} = require('./browser.js');
+const {serve, launch, still} = require('./browser.js');
 const {failures, expect, check, report} = require('../lib/checks.js');
 
 // [name, width, height, fingertip taps on every button]
@@ -137,18 +137,6 @@ async function tap(page, id) {
   await still(page);
 }
 
-// Until the page stands still (five frames on end at the same place).
-const still = (page) => page.evaluate(() => new Promise((resolve) => {
-  let last = '', same = 0;
-  const look = () => {
-    const now = `${document.body.scrollLeft},${document.body.scrollTop}`;
-    same = now === last ? same + 1 : 0;
-    last = now;
-    if (same >= 5) resolve();
-    else requestAnimationFrame(look);
-  };
-  look();
-}));
 
 report(async () => {
   const server = await serve(path.resolve(process.argv[2]));

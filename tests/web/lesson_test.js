@@ -125,6 +125,9 @@ report(async () => {
       expect(`${where}: at the smallest scale`, Math.abs(seen.scale - seen.minimum) < 1e-4, !whole);
       if (whole) expect(`${where}: as large as fits`, Math.round(seen.scale * 100), 85);
     }
+    // (The page scrolled to the button, as the student would, above the bar
+    // of the next step along the bottom edge.)
+    await page.$eval('#btnComputeALL', (e) => e.scrollIntoView({block: 'nearest', inline: 'nearest'}));
     await click(page, 'btnComputeALL');
     expect('clicked on the smaller window', await value(page, 'nmeER1'), '5.273 V');
     await page.$eval('#btnShow_ISC', (e) => e.scrollIntoView({block: 'center', inline: 'center'}));

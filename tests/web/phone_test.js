@@ -16,7 +16,7 @@ const EXECUTABLES = {chromium: process.env.CHROMIUM || '/usr/bin/chromium',
                      firefox: process.env.FIREFOX || '/usr/bin/firefox-esr'};
 require('./prepared.js').requirePrepared(path.resolve(process.argv[2]),
                                          {packages: ['puppeteer-core', 'axe-core'], browser: EXECUTABLES[which]});
-const {serve, launch} = require('./browser.js');
+const {serve, launch, still} = require('./browser.js');
 const {expect, check, report} = require('../lib/checks.js');
 const {audit} = require('./axe_audit.js');
 
@@ -41,18 +41,6 @@ async function open(browser, url, width, height) {
   return page;
 }
 
-// Until the page stands still (five frames on end at the same place).
-const still = (page) => page.evaluate(() => new Promise((resolve) => {
-  let last = '', same = 0;
-  const look = () => {
-    const now = `${document.body.scrollLeft},${document.body.scrollTop}`;
-    same = now === last ? same + 1 : 0;
-    last = now;
-    if (same >= 5) resolve();
-    else requestAnimationFrame(look);
-  };
-  look();
-}));
 
 async function tapAt(page, x, y) {
   if (which === 'chromium') await page.touchscreen.tap(x, y);

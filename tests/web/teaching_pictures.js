@@ -6,7 +6,11 @@
 // - exercise 7's worksheet as the page shows it for printing, its first page
 //   (packaging/guide/worksheet.LANG.png, 1400 x 800; in English for the
 //   README, docs/worksheet.png, and the key's first page,
-//   docs/worksheet-key.png).
+//   docs/worksheet-key.png);
+// - the page on a phone, upright and sideways, after Transfer and Compute
+//   R(eq1) from the bar along the bottom edge, side by side
+//   (packaging/guide/phone.LANG.png, 1400 x 800; in English for the README,
+//   docs/phone.png).
 //
 //   node teaching_pictures.js PATH/TO/web-folder   (then pngquant and optipng, below)
 'use strict';
@@ -69,6 +73,31 @@ function shrink(picture) {
         shrink(picture);
       }
       await sheet.close();
+
+      const phones = [];
+      for (const [width, height] of [[390, 844], [844, 390]]) {
+        const phone = await openProgram(browser, url, language);
+        await phone.setViewport({width, height, isMobile: true, hasTouch: true});
+        for (let step = 0; step < 2; ++step) {
+          await phone.tap('#barStep');
+          await phone.evaluate(() => new Promise((done) => setTimeout(done, 1000))); // the glide
+        }
+        phones.push(await phone.screenshot({encoding: 'base64'}));
+        await phone.close();
+      }
+      const board = await browser.newPage();
+      await board.setViewport({width: 1400, height: 800});
+      await board.setContent('<body style="margin:0;height:800px;background:#4a5a6a;display:flex;gap:48px;' +
+                             'align-items:center;justify-content:center">' +
+                             `<img src="data:image/png;base64,${phones[0]}" style="height:760px">` +
+                             `<img src="data:image/png;base64,${phones[1]}" style="width:844px"></body>`);
+      const phonePictures = [path.join(root, 'packaging', 'guide', `phone.${code}.png`)];
+      if (code === 'en') phonePictures.push(path.join(root, 'docs', 'phone.png'));
+      for (const picture of phonePictures) {
+        await board.screenshot({path: picture});
+        shrink(picture);
+      }
+      await board.close();
     }
   } finally {
     await browser.close();

@@ -15,7 +15,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 require('./prepared.js').requirePrepared(path.resolve(process.argv[2]));
-const {serve, launch, openProgram} = require('./browser.js');
+const {serve, launch, openProgram, still} = require('./browser.js');
 const {expect, check, click, report} = require('../lib/checks.js');
 
 // A CSV file as the region's spreadsheet reads it (tests/lib/spreadsheet.py).
@@ -45,7 +45,10 @@ const LESSON_STEPS = ['btnCompute_Req1', 'btnCompute_Req2', 'btnCompute_Req3', '
 // The boxes shown, by their control's id, with their texts.
 const boxes = (page) => page.$$eval('#form input.edit', (all) => Object.fromEntries(all
   .filter((box) => box.checkVisibility()).map((box) => [box.closest('#form > [id]').id, box.value])));
-const settle = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 50))));
+const settle = async (page) => {
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 50))));
+  await still(page);
+};
 
 // The working's text as the panel shows it: each heading, then its lines.
 const shownText = (page) => page.$$eval('#working h3, #working li',
@@ -127,7 +130,8 @@ report(async () => {
     await resize(page, 390, 844);
     expect('a sheet on a phone', await page.$eval('#workingPanel', (e) => e.className), 'sheet');
     const sheet = await rect(page, 'workingPanel');
-    expect('the sheet at the bottom', Math.round(sheet.bottom), 844);
+    expect('the sheet at the bottom, on the bar of the next step', Math.round(sheet.bottom),
+           Math.round((await rect(page, 'stepBar')).top));
     await resize(page, 1600, 900);
 
     // On a laptop's screen, with no room beside or below the window, the
