@@ -328,8 +328,8 @@ function ladderWorking(text) {
 }
 // The step the student is at: the control they last used in the window and
 // the boxes that this filled, emptied, showed or hid. A sheet over the window
-// keeps off them, off the keyboard's place and off the next step, as large as it can (on a
-// phone as wide as the screen), nearest the bottom right.
+// keeps off them, off the keyboard's place and off the next step, as large
+// as it can (on a phone as wide as the screen), nearest the bottom right.
 const ladderStep = {control: null, boxes: []};
 const ladderBoxes = () => Array.from(document.querySelectorAll('#form input.edit'),
                                      (box) => [box, box.value + box.closest('#form > *').style.display]);
@@ -461,8 +461,8 @@ document.addEventListener('keydown', (event) => {
 
 // A screen the window does not fit whole (a phone): the view follows the
 // lesson, and the next step is at hand. After each step the page glides to
-// the boxes it filled or showed (the first in reading order, and as many
-// more as fit), clear of the bar along the bottom edge; the bar holds the
+// the boxes it filled or showed (the first in the window's order, and as
+// many more as fit), clear of the bar along the bottom edge; the bar holds the
 // step the window revealed, as a large button that runs the window's own
 // (or, while a practice step waits, Check and Show me), "Whole window", and
 // where the screen has room the lines the step added to the working.
