@@ -252,10 +252,6 @@ void setStartValues(const StartValues& values, std::optional<int> exercise) {
     givenExercise = exercise;
 }
 
-std::optional<int> startExercise() {
-    return givenExercise;
-}
-
 std::optional<int> startsAsExercise() {
     return givenExercise && given == exerciseValues(*givenExercise) ? givenExercise : std::nullopt;
 }

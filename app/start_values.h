@@ -73,7 +73,6 @@ void valuesTransferred(const std::array<double, kStartValueCount>& values);
 // they came from, if any.
 void setStartValues(const StartValues& values, std::optional<int> exercise = std::nullopt);
 const StartValues& startValues();
-std::optional<int> startExercise();
 // The exercise, where the start values are all its own.
 std::optional<int> startsAsExercise();
 

@@ -181,7 +181,7 @@ Extended magnitude(const Extended& x) {
 
 } // namespace
 
-bool shownNumber(const std::string& text, Extended& value, Extended& halfUnit) {
+void shownNumber(const std::string& text, Extended& value, Extended& halfUnit) {
     const std::string& separator = model::decimalSeparator();
     std::string digits;
     int decimals = 0, exponent = 0;
@@ -215,7 +215,6 @@ bool shownNumber(const std::string& text, Extended& value, Extended& halfUnit) {
     const bool empty = digits.empty() || digits == "-";
     value = empty ? Extended(0.0) : parsed(digits);
     halfUnit = parsed("5E" + std::to_string(exponent - decimals - 1));
-    return true;
 }
 
 namespace {
@@ -224,9 +223,7 @@ namespace {
 // shows with room to spare for the closeness.
 bool roundsTo(const Extended& exact, const std::string& text) {
     Extended shown, half;
-    if (!shownNumber(text, shown, half)) {
-        return false;
-    }
+    shownNumber(text, shown, half);
     const Extended room = half - magnitude(shown) * parsed("1E-15") - half * parsed("1E-6");
     return !(room < magnitude(exact - shown));
 }

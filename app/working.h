@@ -95,6 +95,6 @@ std::string resultSymbol(const TForm2& form, const vcl::TEdit* box);
 
 // The number a box's text shows ("13.7 K", " .439 ma", "1E-5"; a pattern's
 // " K" shows 0) and half a unit of its last digit.
-bool shownNumber(const std::string& text, model::Extended& value, model::Extended& halfUnit);
+void shownNumber(const std::string& text, model::Extended& value, model::Extended& halfUnit);
 
 } // namespace app

@@ -22,22 +22,11 @@ ladder_edition(windows vcl_win32 app/windows/startup_windows.cpp app/windows/zoo
 # the working, the results, practice and the worksheet, and the actions,
 # which run once a click; the toolkit layer with its backend, which waits
 # on the student; and the model, whose few hundred operations a click take
-# microseconds at any optimisation. Ladder.exe must stay within 600 KiB.
-set_source_files_properties(app/windows/main_windows.cpp app/windows/startup_windows.cpp
-                            app/windows/command_line_windows.cpp app/windows/zoom_windows.cpp
-                            app/windows/print_windows.cpp app/windows/guide_windows.cpp
-                            app/windows/working_windows.cpp
-                            app/startup.cpp app/start_values.cpp app/catalogue.cpp
-                            app/command_line.cpp app/results.cpp app/working.cpp
-                            app/practice.cpp app/worksheet.cpp
-                            app/accessibility.cpp app/i18n.cpp ${LADDER_CATALOGUES} app/zoom.cpp
-                            app/groups.cpp app/tab_order.cpp actions/source_entry.cpp
-                            actions/reduction.cpp actions/back_substitution.cpp
-                            actions/equivalents.cpp actions/window.cpp
-                            PROPERTIES COMPILE_OPTIONS -Os)
-target_compile_options(vcl PRIVATE -Os)
-target_compile_options(vcl_win32 PRIVATE -Os)
-target_compile_options(ladder_model PRIVATE -Os)
+# microseconds at any optimisation: every target of the program (Ladder
+# itself below). Ladder.exe must stay within 600 KiB.
+foreach(target ladder_app edition_windows vcl vcl_win32 ladder_model)
+    target_compile_options(${target} PRIVATE -Os)
+endforeach()
 
 add_executable(Ladder WIN32
     app/windows/main_windows.cpp
@@ -49,6 +38,7 @@ add_executable(Ladder WIN32
     ${CMAKE_BINARY_DIR}/Ladder.ico
 )
 target_link_libraries(Ladder PRIVATE edition_windows shell32 comdlg32)
+target_compile_options(Ladder PRIVATE -Os)
 # Stripped, and without the library code nothing calls.
 target_link_options(Ladder PRIVATE -municode -mwindows -s -Wl,--gc-sections)
 ladder_strict_warnings(Ladder)

@@ -91,6 +91,8 @@ report(async () => {
     expect('the status bar names the box', await page.$eval('#StatusBar1', (e) => e.textContent), 'Check R2 input');
     await page.keyboard.press('Escape');
     expect('error box closed', await page.$eval('#errorBox', (e) => e.open), false);
+    // (The dialog's close event, which hands the keyboard on, comes a task later.)
+    await page.waitForFunction(() => document.activeElement.closest('#sR2'), {timeout: 3000}).catch(() => {});
     expect('the keyboard in the box at fault', await focusedId(page), 'sR2');
     expect('its text selected for the correction',
            await page.$eval('#sR2', (e) => `${e.selectionStart},${e.selectionEnd}`), '0,3');
