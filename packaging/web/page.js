@@ -229,11 +229,14 @@ function ladderReady() {
     if (input) input.focus();
   }
   for (const id of ladderWaiting.splice(0)) {
-    const control = document.getElementById(id);
-    const input = control && (control.dataset.control !== undefined ? control
-                                                                    : control.querySelector('[data-control]'));
+    const input = ladderInput(document.getElementById(id));
     if (input && !input.disabled) input.click();
   }
+}
+// The input of a window's control that takes its clicks (a push button is
+// its own).
+function ladderInput(control) {
+  return control && (control.dataset.control !== undefined ? control : control.querySelector('[data-control]'));
 }
 
 // The link to the values of the last transfer (the program gives them as a
@@ -471,8 +474,6 @@ document.addEventListener('keydown', (event) => {
 // Norton chain.
 let ladderBarStep = 'btnTransfer', ladderBarLines = '';
 const ladderLessonGoesOn = {btnShow_Power_Values: 'btnCompute_EOC', btnComputeRL_Values: 'btnShow_ISC'};
-const ladderInput = (control) => control && (control.dataset.control !== undefined ? control
-                                                                              : control.querySelector('[data-control]'));
 function ladderUsable(id) {
   const control = id && document.getElementById(id), input = ladderInput(control);
   return input && !input.disabled && control.checkVisibility() ? control : null;

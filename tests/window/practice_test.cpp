@@ -127,19 +127,6 @@ protected:
     }
 };
 
-// The lesson's steps in order, each one a student clicks.
-std::vector<vcl::TRadioButton*> lesson(TForm2* f) {
-    return {f->btnTransfer,         f->btnCompute_Req1,
-            f->btnCompute_Req2,     f->btnCompute_Req3,
-            f->btnCompute_Req4,     f->btnCompute_RT,
-            f->btnExpand_RT,        f->btnSeparate_Req3_from_R4,
-            f->btnExpand_Req3,      f->btnSeparate_Req1_from_R5,
-            f->btnExpand_Req1,      f->btnShow_Power_Values,
-            f->btnCompute_EOC,      f->btnCompute_R_Thev,
-            f->btnComputeRL_Values, f->btnShow_ISC,
-            f->btnCompute_R_Nort,   f->btnCompute_Nort_RL_Values};
-}
-
 // Outside practice, after each step of the lesson the keyboard is on the step
 // the window has just revealed (so Space goes on), or on the step itself
 // where it reveals none; the expansion's last step hands over to the powers.

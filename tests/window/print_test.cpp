@@ -309,18 +309,8 @@ TEST_F(Printing, CtrlShiftPPrintsAWorksheetAndItsKey) {
 
         // The lesson in the window: the whole ladder as the power display
         // leaves it, then the load side.
-        const std::vector<vcl::TRadioButton*> steps = {
-            f->btnTransfer,         f->btnCompute_Req1,
-            f->btnCompute_Req2,     f->btnCompute_Req3,
-            f->btnCompute_Req4,     f->btnCompute_RT,
-            f->btnExpand_RT,        f->btnSeparate_Req3_from_R4,
-            f->btnExpand_Req3,      f->btnSeparate_Req1_from_R5,
-            f->btnExpand_Req1,      f->btnShow_Power_Values,
-            f->btnCompute_EOC,      f->btnCompute_R_Thev,
-            f->btnComputeRL_Values, f->btnShow_ISC,
-            f->btnCompute_R_Nort,   f->btnCompute_Nort_RL_Values};
         std::vector<std::vector<std::string>> rows;
-        for (vcl::TRadioButton* step : steps) {
+        for (vcl::TRadioButton* step : lesson(f)) {
             click(step);
             if (step != f->btnShow_Power_Values) {
                 continue;

@@ -140,3 +140,16 @@ protected:
 private:
     std::unique_ptr<vcl::TApplication> application_;
 };
+
+// The lesson's steps in order, each one a student clicks.
+inline std::vector<vcl::TRadioButton*> lesson(TForm2* f) {
+    return {f->btnTransfer,         f->btnCompute_Req1,
+            f->btnCompute_Req2,     f->btnCompute_Req3,
+            f->btnCompute_Req4,     f->btnCompute_RT,
+            f->btnExpand_RT,        f->btnSeparate_Req3_from_R4,
+            f->btnExpand_Req3,      f->btnSeparate_Req1_from_R5,
+            f->btnExpand_Req1,      f->btnShow_Power_Values,
+            f->btnCompute_EOC,      f->btnCompute_R_Thev,
+            f->btnComputeRL_Values, f->btnShow_ISC,
+            f->btnCompute_R_Nort,   f->btnCompute_Nort_RL_Values};
+}
